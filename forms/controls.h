@@ -10,7 +10,7 @@ class Form;
 
 // A lightweight picture control, painted by its window. Left and Top are single-precision twips.
 class ImageControl {
-public:
+  public:
     ImageControl(Form& form, const ImageLayout& layout);
     ImageControl(const ImageControl&) = delete;
     ImageControl& operator=(const ImageControl&) = delete;
@@ -29,7 +29,7 @@ public:
     float top() const { return top_; }
     bool visible() const { return visible_; }
 
-private:
+  private:
     void moved(float oldLeft, float oldTop);
 
     Form& form_;
@@ -42,7 +42,7 @@ private:
 
 // A push button showing a picture; a disabled one delivers no click.
 class CommandButton {
-public:
+  public:
     CommandButton(Form& form, const ButtonLayout& layout);
     CommandButton(const CommandButton&) = delete;
     CommandButton& operator=(const CommandButton&) = delete;
@@ -54,7 +54,7 @@ public:
     const ButtonLayout& stored() const { return layout_; }
     bool enabled() const { return enabled_; }
 
-private:
+  private:
     Form& form_;
     const ButtonLayout& layout_;
     std::string name_;

@@ -16,7 +16,7 @@ class FormWindow;
 // One window built from its stored layout, with all its controls. Reach it through its class's
 // one instance (forms::instance); handlers address controls by name and index.
 class Form {
-public:
+  public:
     explicit Form(const FormClass& formClass);
     ~Form();
     Form(const Form&) = delete;
@@ -33,16 +33,17 @@ public:
     const FormClass& formClass() const { return class_; }
     bool shown() const;
 
-    // Run time internals: repaint the given twip rectangle, and the native window.
+    // Run time internals: the control without a property call, repainting, the native window.
+    const ImageControl& imageAt(int index) const { return *images_.at(index - 1); }
     void invalidate(float left, float top, int width, int height);
     void enabledChanged(const CommandButton& button);
-    FormWindow& window() { return *window_; }
+    FormWindow& window() const { return *window_; }
 
-private:
+  private:
     const FormClass& class_;
-    std::vector<std::unique_ptr<ImageControl>> images_;      // by index - 1
-    std::vector<std::unique_ptr<CommandButton>> commands_;   // by index - 1
-    std::vector<std::unique_ptr<OutsideControl>> outside_;   // by index - 1
+    std::vector<std::unique_ptr<ImageControl>> images_;     // by index - 1
+    std::vector<std::unique_ptr<CommandButton>> commands_;  // by index - 1
+    std::vector<std::unique_ptr<OutsideControl>> outside_;  // by index - 1
     std::unique_ptr<FormWindow> window_;
 };
 

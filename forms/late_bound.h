@@ -10,7 +10,7 @@ using LateBoundValue = std::variant<bool, std::string>;
 
 // A control from outside the run time, driven only through property sets by dispatch id.
 class OutsideControl {
-public:
+  public:
     virtual ~OutsideControl() = default;
     // Applies one property set. Throws (any std::exception) when the control rejects it.
     virtual void setProperty(int dispatchId, const LateBoundValue& value) = 0;

@@ -7,7 +7,7 @@ namespace forms {
 
 // Where the run time's random numbers come from; tests substitute their own draws.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void reseed() = 0;
     virtual float draw() = 0;  // uniform in [0, 1)
@@ -16,7 +16,7 @@ public:
 // The program's generator. A re-seed mixes the timer value into the current state instead of
 // replacing it, so re-seeding within one timer tick still moves the sequence on.
 class TimerSeededRandom : public RandomSource {
-public:
+  public:
     using Timer = std::function<std::uint64_t()>;
     explicit TimerSeededRandom(Timer timer = systemTimer);
 
@@ -25,7 +25,7 @@ public:
 
     static std::uint64_t systemTimer();
 
-private:
+  private:
     Timer timer_;
     std::uint64_t state_;
 };

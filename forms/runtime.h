@@ -19,8 +19,8 @@ using Handler = void (*)();
 // A window class: its stored layout and its handlers. Command handlers left null do nothing.
 struct FormClass {
     const FormLayout& layout;
-    Handler load;                   // Form_Load
-    std::array<Handler, 5> click;   // Command1_Click .. Command5_Click
+    Handler load;                  // Form_Load
+    std::array<Handler, 5> click;  // Command1_Click .. Command5_Click
 };
 
 // The one instance of a window class, created with its controls and loaded (Form_Load run) on
@@ -31,8 +31,7 @@ Form& instance(const FormClass& formClass);
 struct PropertyAccess {
     std::string_view form;
     std::string_view control;
-    std::string_view property;  // "Left", "Top", "Visible", "Enabled"; "" for a late-bound set
-    int dispatchId;             // late-bound sets only
+    std::string_view property;  // "Left", "Top", "Visible", "Enabled"
     bool isSet;
     std::variant<float, bool, std::string> value;  // the value set, or the value a get returns
 };
@@ -41,7 +40,7 @@ using AccessHook = std::function<void(const PropertyAccess&)>;
 // The run time of one program run: create it after the QApplication and keep it until the end.
 // It owns the windows; tests make one per case and replace its services.
 class Runtime {
-public:
+  public:
     explicit Runtime(std::string programTitle);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -59,9 +58,11 @@ public:
     int exitStatus() const { return exitStatus_; }
     const std::string& programTitle() const { return title_; }
 
-    using MessageBoxService = std::function<void(const std::string& prompt, const std::string& caption)>;
+    using MessageBoxService =
+        std::function<void(const std::string& prompt, const std::string& caption)>;
     using Terminator = std::function<void(int status)>;
-    using OutsideControlFactory = std::function<std::unique_ptr<OutsideControl>(std::string_view name)>;
+    using OutsideControlFactory =
+        std::function<std::unique_ptr<OutsideControl>(std::string_view name)>;
 
     void setRandomSource(std::unique_ptr<RandomSource> source) { random_ = std::move(source); }
     void setMessageBox(MessageBoxService service) { messageBox_ = std::move(service); }
@@ -80,7 +81,7 @@ public:
     bool watched() const { return static_cast<bool>(hook_); }
     void windowClosed();
 
-private:
+  private:
     void guarded(const std::function<void()>& work);
     void terminate(int status);
 
@@ -95,5 +96,13 @@ private:
     bool ended_ = false;
     int exitStatus_ = 0;
 };
+
+}  // namespace forms
+
+namespace forms {
+
+// Windows open at their stored screen places only on X11: on a Wayland session the program runs
+// on XWayland unless the user chose a platform through QT_QPA_PLATFORM. Call before QApplication.
+void preferX11Platform();
 
 }  // namespace forms

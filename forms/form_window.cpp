@@ -1,0 +1,112 @@
+#include "forms/form_window.h"
+
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "assets/pictures.h"
+#include "forms/form.h"
+#include "forms/runtime.h"
+
+namespace forms {
+namespace {
+
+constexpr float kTwipsPerPixel = 15.0f;
+
+QRect pixelRect(float left, float top, int width, int height) {
+    return {toPixels(left), toPixels(top), toPixels(static_cast<float>(width)),
+            toPixels(static_cast<float>(height))};
+}
+
+// A line BorderWidth pixels wide covers the pixels from its coordinate onward, and reaches that
+// far past its end too, so that the outer lines of the grid meet at the corners.
+QRect lineRect(const LineLayout& line) {
+    const int x1 = toPixels(static_cast<float>(std::min(line.x1, line.x2)));
+    const int x2 = toPixels(static_cast<float>(std::max(line.x1, line.x2)));
+    const int y1 = toPixels(static_cast<float>(std::min(line.y1, line.y2)));
+    const int y2 = toPixels(static_cast<float>(std::max(line.y1, line.y2)));
+    return {x1, y1, x2 - x1 + line.borderWidth, y2 - y1 + line.borderWidth};
+}
+
+void paintImage(QPainter& painter, const ImageControl& image) {
+    const ImageLayout& stored = image.stored();
+    QRect rect = pixelRect(image.left(), image.top(), stored.width, stored.height);
+    if (stored.framed) {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        rect.adjust(1, 1, -1, -1);
+    }
+    // Stretched with pixel repetition: the pictures are hard-edged pixel art.
+    painter.drawImage(rect, assets::picture(stored.picture));
+}
+
+}  // namespace
+
+int toPixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+FormWindow::FormWindow(Form& form) : form_(form) {
+    const FormLayout& layout = form.formClass().layout;
+    setWindowTitle(QString::fromStdString(layout.caption));
+    setGeometry(pixelRect(static_cast<float>(layout.clientLeft),
+                          static_cast<float>(layout.clientTop), layout.clientWidth,
+                          layout.clientHeight));
+
+    std::map<int, QPushButton*> byTabIndex;
+    for (const ControlLayout& control : layout.controls) {
+        const auto* stored = std::get_if<ButtonLayout>(&control);
+        if (!stored) continue;
+        auto* button = new QPushButton(this);
+        button->setGeometry(pixelRect(static_cast<float>(stored->left),
+                                      static_cast<float>(stored->top), stored->width,
+                                      stored->height));
+        const QImage& picture = assets::picture(stored->picture);
+        button->setIcon(QIcon(QPixmap::fromImage(picture)));
+        button->setIconSize(picture.size());
+        button->setEnabled(stored->enabled);
+        button->setAutoDefault(false);
+        if (buttons_.size() < static_cast<size_t>(stored->index)) buttons_.resize(stored->index);
+        buttons_[stored->index - 1] = button;
+        byTabIndex[stored->tabIndex] = button;
+
+        const Handler handler = form.formClass().click.at(stored->index - 1);
+        connect(button, &QPushButton::clicked, this, [handler] {
+            if (handler) Runtime::current().deliver(handler);
+        });
+    }
+    QWidget* previous = nullptr;
+    for (const auto& [tabIndex, button] : byTabIndex) {
+        if (previous) setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void FormWindow::syncEnabled(const CommandButton& button) {
+    this->button(button.stored().index).setEnabled(button.enabled());
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const auto& controls = form_.formClass().layout.controls;
+    // The first control stored lies on top, so paint from the end of the stored order.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (const auto* line = std::get_if<LineLayout>(&*it)) {
+            painter.fillRect(lineRect(*line), Qt::black);
+        } else if (const auto* stored = std::get_if<ImageLayout>(&*it)) {
+            const ImageControl& image = form_.imageAt(stored->index);
+            if (image.visible()) paintImage(painter, image);
+        }
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Runtime::current().windowClosed();
+}
+
+}  // namespace forms
