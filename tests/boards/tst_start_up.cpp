@@ -43,7 +43,7 @@ std::vector<float> concat(std::vector<float> a, const std::vector<float>& b) {
 
 // Records the board windows' show events, and their flag placements, in one log.
 class StartUpLog : public QObject {
-public:
+  public:
     std::vector<std::string> events;
     void add(std::string event) {
         if (events.empty() || events.back() != event) events.push_back(std::move(event));
@@ -61,7 +61,7 @@ public:
 class StartUpTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Form2 comes up, flags placed, before Form1 is shown; each window is loaded once.
     void startUpOrder() {
         testing::Harness harness;
@@ -95,7 +95,8 @@ private slots:
             QCOMPARE(std::set<int>(cells.begin(), cells.end()).size(), size_t(5));
             QVERIFY(!std::count(cells.begin(), cells.end(), 0));
             for (int image = 2; image <= 31; ++image) QVERIFY(!form->imageAt(image).visible());
-            for (int marker = 7; marker <= 31; ++marker) QCOMPARE(cellOf(*form, marker), marker - 6);
+            for (int marker = 7; marker <= 31; ++marker)
+                QCOMPARE(cellOf(*form, marker), marker - 6);
         }
     }
 
@@ -107,10 +108,10 @@ private slots:
         const float belowOne = std::nextafter(1.0f, 0.0f);
         QTest::newRow("edges of [0, 1)") << std::vector<float>{0.0f, 0.25f, 0.5f, belowOne, 0.9f}
                                          << Cells{1, 7, 13, 25, 23} << 1;
-        QTest::newRow("same column is no clash") << drawsFor({1, 6, 11, 16, 21})
-                                                 << Cells{1, 6, 11, 16, 21} << 1;
-        QTest::newRow("same row is no clash") << drawsFor({21, 22, 23, 24, 25})
-                                              << Cells{21, 22, 23, 24, 25} << 1;
+        QTest::newRow("same column is no clash")
+            << drawsFor({1, 6, 11, 16, 21}) << Cells{1, 6, 11, 16, 21} << 1;
+        QTest::newRow("same row is no clash")
+            << drawsFor({21, 22, 23, 24, 25}) << Cells{21, 22, 23, 24, 25} << 1;
         QTest::newRow("clash in the first pair")
             << concat(drawsFor({8, 8, 2, 3, 4}), drawsFor({5, 6, 7, 9, 10}))
             << Cells{5, 6, 7, 9, 10} << 2;
@@ -230,7 +231,7 @@ private slots:
         }
     }
 
-private:
+  private:
     static int toPixels(float twips) { return forms::toPixels(twips); }
 };
 

@@ -46,8 +46,8 @@ void handler2();
 void loadTest();
 
 const forms::FormClass& testClass() {
-    static const forms::FormClass formClass{testLayout(), loadTest,
-                                            {handler1, handler2, nullptr, nullptr, nullptr}};
+    static const forms::FormClass formClass{
+        testLayout(), loadTest, {handler1, handler2, nullptr, nullptr, nullptr}};
     return formClass;
 }
 
@@ -77,7 +77,7 @@ QImage render(forms::Form& form) {
 class RuntimeTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         record = Record{};
         onClick = nullptr;
@@ -182,10 +182,18 @@ private slots:
             volatile float big = FLT_MAX;
             volatile float zero = 0;
             switch (kind) {
-                case 0: form.Image(9).setLeft(1); break;
-                case 1: forms::Checked([&] { return big * 2.0f; }); break;
-                case 2: forms::Checked([&] { return zero / zero; }); break;
-                case 3: std::vector<int>().at(3); break;
+                case 0:
+                    form.Image(9).setLeft(1);
+                    break;
+                case 1:
+                    forms::Checked([&] { return big * 2.0f; });
+                    break;
+                case 2:
+                    forms::Checked([&] { return zero / zero; });
+                    break;
+                case 3:
+                    std::vector<int>().at(3);
+                    break;
             }
             record.ranAfterEnd = true;
         };

@@ -7,14 +7,14 @@ namespace testing {
 namespace {
 
 class RecordingControl final : public forms::OutsideControl {
-public:
+  public:
     RecordingControl(std::string name, std::vector<LateBound>& log)
         : name_(std::move(name)), log_(log) {}
     void setProperty(int dispatchId, const forms::LateBoundValue& value) override {
         log_.push_back({name_, dispatchId, value});
     }
 
-private:
+  private:
     std::string name_;
     std::vector<LateBound>& log_;
 };
@@ -52,7 +52,8 @@ Harness::Harness() : runtime_(std::make_unique<forms::Runtime>(boards::kProgramT
 Harness::~Harness() = default;
 
 void Harness::scriptDraws(std::vector<float> draws) {
-    runtime_->setRandomSource(std::make_unique<ScriptedRandom>(std::move(draws), &reseeds, &this->draws));
+    runtime_->setRandomSource(
+        std::make_unique<ScriptedRandom>(std::move(draws), &reseeds, &this->draws));
 }
 
 void Harness::watch() {

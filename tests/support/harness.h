@@ -31,12 +31,12 @@ struct LateBound {
 
 // Draws from a script; once it runs out, draws come from a timer-seeded generator.
 class ScriptedRandom final : public forms::RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::vector<float> draws, int* reseeds, int* drawn);
     void reseed() override;
     float draw() override;
 
-private:
+  private:
     std::deque<float> script_;
     int* reseeds_;
     int* drawn_;
@@ -46,7 +46,7 @@ private:
 // A run time whose message boxes, end and outside controls are recorded instead of shown, so a
 // test can drive a whole program run in its own process.
 class Harness {
-public:
+  public:
     Harness();
     ~Harness();
 
@@ -64,7 +64,7 @@ public:
     // Called while a message box is "open", to see the program's state at that moment.
     std::function<void()> whileMessageBoxOpen;
 
-private:
+  private:
     std::unique_ptr<forms::Runtime> runtime_;
     std::optional<Access> failing_;
 };

@@ -37,8 +37,7 @@ int main(int argc, char* argv[]) {
     message.type = atom(connection.get(), "WM_PROTOCOLS");
     message.data.data32[0] = atom(connection.get(), "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    const auto cookie = xcb_send_event_checked(connection.get(), 0, window,
-                                               XCB_EVENT_MASK_NO_EVENT,
+    const auto cookie = xcb_send_event_checked(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
                                                reinterpret_cast<const char*>(&message));
     if (const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
             xcb_request_check(connection.get(), cookie), &std::free);
