@@ -20,5 +20,8 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$top/build" -j "$(nproc)"
+# BUILD_DIR and SANITIZE choose another build, such as the sanitized one of the test command.
+build=${BUILD_DIR:-$top/build}
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+    -DSANITIZE="${SANITIZE:-}" >/dev/null
+cmake --build "$build" -j "$(nproc)"
