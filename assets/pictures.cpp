@@ -2,25 +2,21 @@
 
 #include <map>
 
+#include "assets/bitmaps.h"
+#include "assets/drawn_icons.h"
+
 namespace assets {
 namespace {
 
-QSize pixelSize(PictureId id) {
+QImage draw(PictureId id) {
     switch (id) {
         case PictureId::MarkerX:
-            return {147, 140};
+            return drawMarkerX();
         case PictureId::GunSight:
-            return {97, 72};
+            return drawGunSight();
         default:
-            return {32, 32};
+            return drawnIcon(id);
     }
-}
-
-// Until the pixel art is drawn, a plain tile of the picture's size stands in for it.
-QImage placeholder(PictureId id) {
-    QImage image(pixelSize(id), QImage::Format_ARGB32);
-    image.fill(QColor(128, 128, 128));
-    return image;
 }
 
 }  // namespace
@@ -28,7 +24,7 @@ QImage placeholder(PictureId id) {
 const QImage& picture(PictureId id) {
     static std::map<PictureId, QImage> loaded;
     auto it = loaded.find(id);
-    if (it == loaded.end()) it = loaded.emplace(id, placeholder(id)).first;
+    if (it == loaded.end()) it = loaded.emplace(id, draw(id)).first;
     return it->second;
 }
 
