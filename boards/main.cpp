@@ -3,11 +3,14 @@
 #include "boards/program.h"
 #include "boards/windows.h"
 #include "forms/runtime.h"
+#include "mci/multimedia_control.h"
 
 int main(int argc, char* argv[]) {
     forms::preferX11Platform();
     QApplication app(argc, argv);
     forms::Runtime runtime(boards::kProgramTitle);
+    runtime.setOutsideControlFactory(
+        [](std::string_view) { return std::make_unique<mci::MultimediaControl>(); });
     runtime.startUp(boards::form1Class());
     if (runtime.ended()) return runtime.exitStatus();
     return QApplication::exec();

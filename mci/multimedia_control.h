@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "forms/late_bound.h"
+#include "mci/wave_audio_device.h"
+
+namespace mci {
+
+// The game's multimedia control: it plays wave files on the "WaveAudio" device, driven only by
+// property sets. A file that cannot be played puts the control in an error state (and warns once
+// on standard error); a command, device type or property it does not know throws ControlError.
+class MultimediaControl final : public forms::OutsideControl {
+  public:
+    // Dispatch ids of the properties.
+    static constexpr int DeviceType = 21;
+    static constexpr int FileName = 22;
+    static constexpr int Command = 23;
+    static constexpr int Notify = 24;
+    static constexpr int Wait = 25;
+    static constexpr int Shareable = 26;
+
+    enum class Error {
+        None,
+        CannotOpen,  // the file is missing, unreadable or not a wave file
+        NotOpen,     // a play with no device open
+        NoOutput,    // no sound server to play to
+    };
+
+    MultimediaControl();
+    ~MultimediaControl() override;
+    MultimediaControl(const MultimediaControl&) = delete;
+    MultimediaControl& operator=(const MultimediaControl&) = delete;
+
+    void setProperty(int dispatchId, const forms::LateBoundValue& value) override;
+
+    // The outcome of the last command, as the control keeps it for whoever asks.
+    Error error() const { return error_; }
+    const std::string& errorMessage() const { return errorMessage_; }
+    bool isOpen() const { return device_ != nullptr; }
+    // Whether the open device is still handing sound to the server.
+    bool isFeeding() const { return device_ != nullptr && device_->feeding(); }
+
+    bool notify() const { return notify_; }
+    bool wait() const { return wait_; }
+    bool shareable() const { return shareable_; }
+
+  private:
+    struct DeferredDelete {
+        void operator()(WaveAudioDevice* device) const;
+    };
+
+    void run(std::string_view command, bool waitForIt);
+    void close();
+    void open();
+    void play(bool waitForIt);
+    void fail(Error error, std::string message);
+
+    std::string deviceType_;
+    std::string fileName_;
+    bool notify_ = false;
+    bool wait_ = false;
+    bool shareable_ = false;
+    std::unique_ptr<WaveAudioDevice, DeferredDelete> device_;
+    Error error_ = Error::None;
+    std::string errorMessage_;
+};
+
+}  // namespace mci
