@@ -24,7 +24,7 @@ trap cleanup EXIT
 pulseaudio -D -n --exit-idle-time=-1 --disallow-exit --use-pid-file=yes \
     --log-target=file:"$work/pulse.log" \
     --load="module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
-    --load="module-null-sink sink_name=$SOUND_TEST_SINK rate=48000 channels=2" \
+    --load="module-null-sink sink_name=$SOUND_TEST_SINK rate=48000 channels=2 norewinds=1" \
     --load="module-always-sink"
 for _ in $(seq 50); do
     pactl info >/dev/null 2>&1 && break

@@ -1,0 +1,118 @@
+// The cost of a click on a board: the handler alone, and the click until the windows it changed
+// have repainted. Runs on whatever platform QT_QPA_PLATFORM names (the runner uses offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QPushButton>
+#include <QtTest>
+#include <vector>
+
+#include "bench/paint_watch.h"
+#include "bench/settle.h"
+#include "boards/windows.h"
+#include "forms/form_window.h"
+#include "mci/multimedia_control.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+constexpr int kRight = 1, kUp = 3, kLeft = 4, kFire = 5;
+constexpr int kFirstPicture = 2, kLastPicture = 31;  // flags, then shot markers
+
+// A game whose Form1 flags fill the top row, so that the centre cell, where the cursor starts,
+// holds none and two steps up hold one. Form1 is on turn and no shot ever wins: each is undone.
+// The cues play on the game's own multimedia control, from the working directory's sounds.
+class Game {
+  public:
+    Game() {
+        harness_.runtime().setOutsideControlFactory(
+            [](std::string_view) { return std::make_unique<mci::MultimediaControl>(); });
+        std::vector<float> draws;
+        for (const int cell : {21, 22, 23, 24, 25, 1, 2, 3, 4, 5})  // Form2's flags, then Form1's
+            draws.push_back((cell - 1 + 0.5f) / 25.0f);
+        harness_.scriptDraws(draws);
+        harness_.runtime().startUp(boards::form1Class());
+        bench::settle();
+        if (harness_.exitStatus) throw std::runtime_error("the game ended at start-up");
+    }
+
+    forms::Form& form1() { return boards::Form1(); }
+    forms::Form& form2() { return boards::Form2(); }
+
+    void deliver(int button) { harness_.runtime().deliver(boards::form1Class().click[button - 1]); }
+    void click(int button) { QTest::mouseClick(&form1().window().button(button), Qt::LeftButton); }
+
+    // Covers Form1's pictures again and gives it back the turn, as before its shot.
+    void undoShot() {
+        for (int picture = kFirstPicture; picture <= kLastPicture; ++picture)
+            form1().Image(picture).setVisible(false);
+        for (int button = 1; button <= 5; ++button) {
+            form1().Command(button).setEnabled(true);
+            form2().Command(button).setEnabled(false);
+        }
+        form1().Image(1).setVisible(true);
+        form2().Image(1).setVisible(false);
+        bench::settle();
+        if (harness_.exitStatus || !harness_.messageBoxes.empty())
+            throw std::runtime_error("a benchmark shot ended the game");
+    }
+
+  private:
+    testing::Harness harness_;
+};
+
+void BM_CursorMove(benchmark::State& state) {
+    Game game;
+    int step = 0;
+    for (auto _ : state) game.deliver(step++ % 2 ? kLeft : kRight);
+    bench::settle();
+}
+BENCHMARK(BM_CursorMove);
+
+// A shot at the cell under the cursor; with a flag there it plays both cues, else the shot cue.
+void shot(benchmark::State& state, bool onFlag) {
+    Game game;
+    if (onFlag) game.deliver(kUp), game.deliver(kUp);
+    for (auto _ : state) {
+        game.deliver(kFire);
+        state.PauseTiming();
+        game.undoShot();
+        state.ResumeTiming();
+    }
+}
+void BM_ShotNoFlag(benchmark::State& state) { shot(state, false); }
+void BM_ShotFlag(benchmark::State& state) { shot(state, true); }
+// Fixed counts: undoing a shot repaints both boards, and that pause would otherwise be run for
+// every one of the many iterations the benchmark library would pick.
+constexpr int kShots = 2000;
+BENCHMARK(BM_ShotNoFlag)->Iterations(kShots);
+BENCHMARK(BM_ShotFlag)->Iterations(kShots);
+
+// From the press of a real button until every window the click changed has painted: a move
+// changes its own board, a shot both.
+void BM_MoveRepainted(benchmark::State& state) {
+    Game game;
+    bench::PaintWatch watch;
+    int step = 0;
+    for (auto _ : state) {
+        watch.reset();
+        game.click(step++ % 2 ? kLeft : kRight);
+        while (!watch.painted(&game.form1().window())) QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MoveRepainted);
+
+void BM_ShotRepainted(benchmark::State& state) {
+    Game game;
+    bench::PaintWatch watch;
+    for (auto _ : state) {
+        watch.reset();
+        game.click(kFire);
+        while (watch.windowsPainted() < 2) QCoreApplication::processEvents();
+        state.PauseTiming();
+        game.undoShot();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShotRepainted)->Iterations(kShots);
+
+}  // namespace
