@@ -141,15 +141,17 @@ class RuntimeTest : public QObject {
         testing::Harness harness;
         harness.runtime().startUp(testClass());
         forms::Form& form = forms::instance(testClass());
-        const QPoint inside(110, 110);  // inside the image at 100,100
-        const QRgb background = render(form).pixel(60, 60);
-        QVERIFY(render(form).pixel(inside) != background);
+        const QPoint frame(100, 110);  // on the framed image's left edge, at 100,100
+        const QPoint movedFrame(10, 110);
+        const QRgb black = qRgb(0, 0, 0);
+        QCOMPARE(render(form).pixel(frame), black);
+        QVERIFY(render(form).pixel(movedFrame) != black);
         form.Image(1).setLeft(150);
         const QImage moved = render(form);
-        QCOMPARE(moved.pixel(inside), background);
-        QVERIFY(moved.pixel(20, 110) != background);
+        QVERIFY(moved.pixel(frame) != black);
+        QCOMPARE(moved.pixel(movedFrame), black);
         form.Image(1).setVisible(false);
-        QCOMPARE(render(form).pixel(20, 110), background);
+        QVERIFY(render(form).pixel(movedFrame) != black);
     }
 
     void unknownControlIsAnError() {

@@ -14,7 +14,7 @@ press() {
     sleep 0.03
 }
 
-victory_box() { xdotool search --onlyvisible --name '^TOLMPR~2$' 2>/dev/null | head -n 1; }
+victory_box() { xdotool search --onlyvisible --name '^TOLMPR~2$' 2>/dev/null | head -n 1 || true; }
 
 start_xvfb
 start_game
@@ -50,7 +50,7 @@ kill -0 "$GAME_PID" || fail "the game ended before the box was closed"
 press "$P2_FIRE"
 kill -0 "$GAME_PID" || fail "the game ended on a click while the box was open"
 
-xdotool key --window "$box" Return
+xdotool windowfocus --sync "$box" key Return
 wait_for_game_end
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
 if grep -q 'run-time error' "$ARTIFACTS/game.err"; then fail "$(cat "$ARTIFACTS/game.err")"; fi
