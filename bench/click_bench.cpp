@@ -79,6 +79,15 @@ void shot(benchmark::State& state, bool onFlag) {
         state.ResumeTiming();
     }
 }
+// The first shot of a process, at a flag: its cues also open the audio output, which the game
+// leaves until its first sound. Meaningful only as the one benchmark a process runs.
+void BM_FirstShot(benchmark::State& state) {
+    Game game;
+    game.deliver(kUp), game.deliver(kUp);
+    for (auto _ : state) game.deliver(kFire);
+}
+BENCHMARK(BM_FirstShot)->Iterations(1);
+
 void BM_ShotNoFlag(benchmark::State& state) { shot(state, false); }
 void BM_ShotFlag(benchmark::State& state) { shot(state, true); }
 // Fixed counts: undoing a shot repaints both boards, and that pause would otherwise be run for

@@ -15,6 +15,8 @@ sound_server=$top/tests/sound/sound_server.sh
 if [[ -z ${SOUND_TEST_SINK:-} ]]; then
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON >/dev/null
     cmake --build "$build" -j "$(nproc)" --target benchmarks >/dev/null
+    # The sound latency comes from the sound tests' own measurement, when the tests are built.
+    cmake --build "$build" -j "$(nproc)" --target tst_sound_output >/dev/null 2>&1 || true
     if [[ -f $sound_server ]]; then exec bash "$sound_server" bash "$0" "$@"; fi
     export PULSE_SERVER=unix:/nonexistent
 fi
@@ -24,8 +26,11 @@ trap 'rm -rf "$work"' EXIT
 # The game finds its sound files by bare name, in the folder of its program.
 cd "$bin"
 
+# The game against the floor; and, to tell the cost of the sound libraries apart, the floor with
+# them linked.
 startup_rows() {
-    "$bin/startup_compare" "$runs" "$1" "$bin/bare_windows" "$bin/game_start_up"
+    "$bin/startup_compare" "$runs" "$1" "$bin/bare_windows" "the game=$bin/game_start_up" \
+        "floor with the sound libraries linked=$bin/bare_windows_sound_linked"
 }
 
 # The click benchmarks' medians (Google Benchmark, five repetitions), as table rows. Arguments:
@@ -35,31 +40,21 @@ click_rows() {
     shift
     QT_QPA_PLATFORM=offscreen "$bin/click_bench" --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true --benchmark_format=csv "$@" 2>/dev/null |
-        awk -F, -v note="$note" '
-        BEGIN {
-            label["BM_CursorMove"] = "Cursor move: handler"
-            label["BM_ShotNoFlag"] = "Shot, no flag: handler (shot cue)"
-            label["BM_ShotFlag"] = "Shot, a flag: handler (both cues)"
-            label["BM_CueCommand/Close"] = "One cue: Close alone"
-            label["BM_CueCommand/Open"] = "One cue: Open alone"
-            label["BM_CueCommand/Play"] = "One cue: Play alone"
-            label["BM_MoveRepainted"] = "Move click until its board repainted"
-            label["BM_ShotRepainted"] = "Shot click until both boards repainted"
-            goal["BM_ShotNoFlag"] = 1000; goal["BM_ShotFlag"] = 1000
-            goal["BM_MoveRepainted"] = 16000; goal["BM_ShotRepainted"] = 16000
-            scale["ns"] = 0.001; scale["us"] = 1; scale["ms"] = 1000
-        }
-        {
-            gsub(/"/, "", $1)
-            if ($1 !~ /_median$/) next
-            name = $1
-            sub(/(\/iterations:[0-9]+)?_median$/, "", name)
-            us = $3 * scale[$5]
-            if (name in goal)
-                printf "| %s, %s | %.1f µs | goal < %d µs | %.3fx | %s |\n", label[name], note,
-                    us, goal[name], us / goal[name], us < goal[name] ? "met" : "MISSED"
-            else
-                printf "| %s, %s | %.1f µs | no goal | | |\n", label[name], note, us
+        awk -F, -v note="$note" -f "$here/click_rows.awk"
+}
+
+# The first shot of a process, alone in it each time: the median over eleven processes.
+first_shot_row() {
+    for _ in $(seq 11); do
+        QT_QPA_PLATFORM=offscreen "$bin/click_bench" --benchmark_filter=BM_FirstShot \
+            --benchmark_format=csv 2>/dev/null | awk -F, '$1 ~ /BM_FirstShot/ && $5 == "ns" { print $3 / 1000 }'
+    done | sort -n | awk -v note="$1" '
+        { us[NR] = $1 }
+        END {
+            if (!NR) { printf "| First shot of a process, a flag: handler, %s | not measured | | | |\n", note; exit }
+            m = NR % 2 ? us[(NR + 1) / 2] : (us[NR / 2] + us[NR / 2 + 1]) / 2
+            printf "| First shot of a process, a flag: handler (opens the audio output), %s | %.1f µs | goal < 1000 µs | %.3fx | %s |\n",
+                note, m, m / 1000, m < 1000 ? "met" : "MISSED"
         }'
 }
 
@@ -78,25 +73,39 @@ inventory() {
     BENCH_INVENTORY=1 "$bin/$1" 2>/dev/null
 }
 
-sound_latency_row() {
-    echo "| Play until the first sound at a null sink | not measured | goal < 40 ms | | no measurement in this tree |"
+# From Play to the first sound at the null sink, by the sound tests' recording of the server's
+# output (tests/sound): the median over five fresh processes of the first cue a process plays,
+# which also connects to the server, and of the cue after it.
+sound_latency_rows() {
+    local test=$bin/tst_sound_output
+    if [[ -z ${SOUND_TEST_SINK:-} || ! -x $test ]]; then
+        echo "| Play until the first sound at a null sink | not measured | goal < 40 ms | | no sound server or no tst_sound_output |"
+        return
+    fi
+    for _ in 1 2 3 4 5; do
+        QT_QPA_PLATFORM=offscreen bash "$top/tests/sound/record_sound.sh" "$test" \
+            'soundsComeOutWhole:the shot sound' 'soundsComeOutWhole:the hit sound'
+    done | awk -f "$here/sound_latency_rows.awk"
 }
 
 echo "| Measurement | Game | Floor or goal | Ratio | Verdict |"
 echo "|---|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen startup_rows offscreen
 in_xvfb startup_rows Xvfb
-click_rows "offscreen${SOUND_TEST_SINK:+, null sink}"
-PULSE_SERVER=unix:/nonexistent click_rows "offscreen, no sound server" --benchmark_filter=Shot
-sound_latency_row
+click_rows "offscreen${SOUND_TEST_SINK:+, null sink}" --benchmark_filter=-BM_FirstShot
+first_shot_row "offscreen${SOUND_TEST_SINK:+, null sink}"
+PULSE_SERVER=unix:/nonexistent click_rows "offscreen, no sound server" --benchmark_filter=BM_Shot
+sound_latency_rows
 
 echo
 echo "Held once both windows have painted, under Xvfb${SOUND_TEST_SINK:+, beside a null-sink sound server}:"
 in_xvfb inventory bare_windows >"$work/floor.txt"
 in_xvfb inventory game_start_up >"$work/game.txt"
 for program in floor game; do
-    printf '  %-5s %s threads, %s sockets, %s shared objects\n' "$program" \
+    printf '  %-5s %s threads (%s), %s sockets, %s shared objects\n' "$program" \
         "$(awk '$1 == "threads" { print $2 }' "$work/$program.txt")" \
+        "$(awk '$1 == "thread" { sub(/^thread /, ""); printf "%s%s", sep, $0; sep = ", " }' \
+            "$work/$program.txt")" \
         "$(awk '$1 == "sockets" { print $2 }' "$work/$program.txt")" \
         "$(grep -c '^library ' "$work/$program.txt")"
 done

@@ -1,7 +1,8 @@
-// Times the two start-up probes from outside, run after run in turn, so that both see the same
-// machine: whole-process wall time, and the peak resident set size each reports at its exit.
-// Usage: startup_compare RUNS LABEL FLOOR_PROBE GAME_PROBE
-// Prints two rows of the benchmark table (markdown).
+// Times start-up probes from outside, run after run in turn, so that all see the same machine:
+// whole-process wall time, and the peak resident set size each reports at its exit.
+// Usage: startup_compare RUNS PLATFORM FLOOR_PROBE NAME=PROBE...
+// Prints two rows of the benchmark table (markdown) for each named probe, against the floor; the
+// first named probe is the one held to the goal.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,13 +20,13 @@ namespace {
 constexpr int kWarmUpRuns = 2;
 constexpr double kGoalRatio = 1.2;
 
-struct Run {
-    double wallMs;
-    double rssMib;
+struct Probe {
+    std::string name, path;
+    std::vector<double> wallMs, rssMib;
 };
 
-// Starts the probe with its output on a pipe and stderr discarded; waits for its end.
-Run runOnce(const std::string& probe) {
+// Runs the probe with its output on a pipe and stderr discarded, and records its figures.
+void runOnce(Probe& probe) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
     const auto start = std::chrono::steady_clock::now();
@@ -37,7 +38,7 @@ Run runOnce(const std::string& probe) {
         dup2(null, STDERR_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(probe.c_str(), probe.c_str(), static_cast<char*>(nullptr));
+        execl(probe.path.c_str(), probe.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -49,11 +50,11 @@ Run runOnce(const std::string& probe) {
     waitpid(child, &status, 0);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(probe + " failed (status " + std::to_string(status) + ")");
+        throw std::runtime_error(probe.path + " failed (status " + std::to_string(status) + ")");
     const auto at = output.find("peak_rss_kib ");
-    if (at == std::string::npos) throw std::runtime_error(probe + " printed no peak_rss_kib");
-    return {std::chrono::duration<double, std::milli>(end - start).count(),
-            std::strtod(output.c_str() + at + 13, nullptr) / 1024.0};
+    if (at == std::string::npos) throw std::runtime_error(probe.path + " printed no peak_rss_kib");
+    probe.wallMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    probe.rssMib.push_back(std::strtod(output.c_str() + at + 13, nullptr) / 1024.0);
 }
 
 double median(std::vector<double> values) {
@@ -62,37 +63,47 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-const char* verdict(double ratio) { return ratio <= kGoalRatio ? "met" : "MISSED"; }
+// Only the first named probe, the game, is held to the goal; the others are for comparison.
+void printRow(const std::string& what, const char* unit, double value, double floor, bool goal) {
+    const double ratio = value / floor;
+    char verdict[64] = "for comparison";
+    if (goal)
+        std::snprintf(verdict, sizeof verdict, "%s (<= %.1fx)",
+                      ratio <= kGoalRatio ? "met" : "MISSED", kGoalRatio);
+    std::printf("| %s | %.1f %s | floor %.1f %s | %.2fx | %s |\n", what.c_str(), value, unit, floor,
+                unit, ratio, verdict);
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) try {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s RUNS LABEL FLOOR_PROBE GAME_PROBE\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s RUNS PLATFORM FLOOR_PROBE NAME=PROBE...\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const std::string label = argv[2], floorProbe = argv[3], gameProbe = argv[4];
-    for (int i = 0; i < kWarmUpRuns; ++i) runOnce(floorProbe), runOnce(gameProbe);
-
-    std::vector<double> floorWall, floorRss, gameWall, gameRss;
-    for (int i = 0; i < runs; ++i) {
-        const Run floor = runOnce(floorProbe), game = runOnce(gameProbe);
-        floorWall.push_back(floor.wallMs);
-        floorRss.push_back(floor.rssMib);
-        gameWall.push_back(game.wallMs);
-        gameRss.push_back(game.rssMib);
+    const std::string platform = argv[2];
+    std::vector<Probe> probes{{"floor", argv[3], {}, {}}};
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto equals = arg.find('=');
+        if (equals == std::string::npos) throw std::runtime_error("not NAME=PROBE: " + arg);
+        probes.push_back({arg.substr(0, equals), arg.substr(equals + 1), {}, {}});
     }
-    const double wall = median(gameWall), wallFloor = median(floorWall);
-    const double rss = median(gameRss), rssFloor = median(floorRss);
-    std::printf(
-        "| Start-up to both painted, %s: time | %.1f ms | floor %.1f ms | %.2fx | %s (<= %.1fx) "
-        "|\n",
-        label.c_str(), wall, wallFloor, wall / wallFloor, verdict(wall / wallFloor), kGoalRatio);
-    std::printf(
-        "| Start-up to both painted, %s: peak RSS | %.1f MiB | floor %.1f MiB | %.2fx | %s (<= "
-        "%.1fx) |\n",
-        label.c_str(), rss, rssFloor, rss / rssFloor, verdict(rss / rssFloor), kGoalRatio);
+    for (int i = 0; i < kWarmUpRuns + runs; ++i)
+        for (Probe& probe : probes) runOnce(probe);
+    for (Probe& probe : probes) {
+        probe.wallMs.erase(probe.wallMs.begin(), probe.wallMs.begin() + kWarmUpRuns);
+        probe.rssMib.erase(probe.rssMib.begin(), probe.rssMib.begin() + kWarmUpRuns);
+    }
+
+    const Probe& floor = probes.front();
+    for (auto probe = probes.begin() + 1; probe != probes.end(); ++probe) {
+        const std::string what = "Start-up to both painted, " + platform + ", " + probe->name;
+        const bool goal = probe == probes.begin() + 1;
+        printRow(what + ": time", "ms", median(probe->wallMs), median(floor.wallMs), goal);
+        printRow(what + ": peak RSS", "MiB", median(probe->rssMib), median(floor.rssMib), goal);
+    }
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_compare: %s\n", error.what());
