@@ -3,6 +3,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <map>
+#include <tuple>
 
 #include "assets/pictures.h"
 
@@ -21,12 +23,16 @@ class PixelArtIconEngine final : public QIconEngine {
         painter->drawPixmap(rect.topLeft(), shown);
     }
 
+    // Made once per size and look: a button repaints its icon at every hand-over.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const auto key = std::make_tuple(size.width(), size.height(), mode, state);
+        if (const auto made = made_.find(key); made != made_.end()) return made->second;
         QPixmap exact =
             QPixmap::fromImage(image_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        if (mode == QIcon::Normal || mode == QIcon::Active) return exact;
         // At exactly the size asked for, the style's disabled look has nothing left to scale.
-        return QIcon(exact).pixmap(size, mode, state);
+        if (mode != QIcon::Normal && mode != QIcon::Active)
+            exact = QIcon(exact).pixmap(size, mode, state);
+        return made_.emplace(key, exact).first->second;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
@@ -37,10 +43,17 @@ class PixelArtIconEngine final : public QIconEngine {
 
   private:
     QImage image_;  // shares the loaded picture's pixels
+    std::map<std::tuple<int, int, QIcon::Mode, QIcon::State>, QPixmap> made_;
 };
 
 }  // namespace
 
-QIcon pictureIcon(PictureId id) { return QIcon(new PixelArtIconEngine(picture(id))); }
+// One icon per picture, shared by every button that shows it, in every window.
+QIcon pictureIcon(PictureId id) {
+    static std::map<PictureId, QIcon> icons;
+    auto it = icons.find(id);
+    if (it == icons.end()) it = icons.emplace(id, QIcon(new PixelArtIconEngine(picture(id)))).first;
+    return it->second;
+}
 
 }  // namespace assets

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "assets/picture_icon.h"
 #include "assets/pictures.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
@@ -36,10 +37,11 @@ void paintImage(QPainter& painter, const ImageControl& image) {
     const ImageLayout& stored = image.stored();
     QRect rect = pixelRect(image.left(), image.top(), stored.width, stored.height);
     if (stored.framed) {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-        rect.adjust(1, 1, -1, -1);
+        // Filled, not stroked: a stroked pen lands a device pixel off at display scale 2.
+        const QRect inside = rect.adjusted(1, 1, -1, -1);
+        for (const QRect& edge : QRegion(rect).subtracted(inside))
+            painter.fillRect(edge, Qt::black);
+        rect = inside;
     }
     // Stretched with pixel repetition: the pictures are hard-edged pixel art.
     painter.drawImage(rect, assets::picture(stored.picture));
@@ -64,9 +66,8 @@ FormWindow::FormWindow(Form& form) : form_(form) {
         button->setGeometry(pixelRect(static_cast<float>(stored->left),
                                       static_cast<float>(stored->top), stored->width,
                                       stored->height));
-        const QImage& picture = assets::picture(stored->picture);
-        button->setIcon(QIcon(QPixmap::fromImage(picture)));
-        button->setIconSize(picture.size());
+        button->setIcon(assets::pictureIcon(stored->picture));
+        button->setIconSize(assets::picture(stored->picture).size());
         button->setEnabled(stored->enabled);
         button->setAutoDefault(false);
         if (buttons_.size() < static_cast<size_t>(stored->index)) buttons_.resize(stored->index);

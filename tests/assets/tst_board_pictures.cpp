@@ -26,7 +26,6 @@ enum Button { Right = 1, Down = 2, Up = 3, Left = 4, Fire = 5 };
 // line is centred on the pixel edge and so lands a device pixel off. On the left and top it leaves
 // a gap where the marker beneath a flag shows; on the right and bottom it covers the picture's
 // edge, and shows through the cannon's transparent pixels there instead of the flag.
-constexpr char kFrameGap[] = "the frame is stroked a device pixel off at scale 2";
 
 const std::vector<int> kForm1Flags{15, 10, 5, 14, 4};
 const std::vector<int> kForm2Flags{21, 14, 22, 23, 24};
@@ -129,7 +128,6 @@ class BoardPicturesTest : public QObject {
         const QRect flag = insideOf(form1Window, 5, scale);
         QCOMPARE(checkStretched(flagOnly, flag, assets::picture(PictureId::FlagGermany)),
                  QString());
-        if (scale > 1) QEXPECT_FAIL("", kFrameGap, Continue);
         QVERIFY(framedInBlack(flagOnly, flag, scale));
 
         // Player 2 finds its Spain there, a pixel smaller than the marker beneath it.
@@ -140,14 +138,12 @@ class BoardPicturesTest : public QObject {
         const QRect spain = insideOf(form2Window, 3, scale);
         QCOMPARE(spain.size(), QSize(62, 62) * scale);
         QCOMPARE(checkStretched(shown, spain, assets::picture(PictureId::FlagSpain)), QString());
-        if (scale > 1) QEXPECT_FAIL("", kFrameGap, Continue);
         QVERIFY(framedInBlack(shown, spain, scale));
         keep(shown, "mid-game-player2");
 
         // Back on player 1's turn the cannon stands over Germany, which shows all round it.
         shown = grab(form1Window);
         QCOMPARE(insideOf(form1Window, 1, scale), flag);
-        if (scale > 1) QEXPECT_FAIL("", kFrameGap, Continue);
         QCOMPARE(checkStretched(shown, flag, assets::picture(PictureId::Cannon), &flagOnly),
                  QString());
         keep(shown, "mid-game-player1");
@@ -188,11 +184,6 @@ class BoardPicturesTest : public QObject {
         keep(face, "fire-button");
         const int scale = scaleOf(face);
         const QRect ring = blackBounds(face);
-        if (scale > 1)
-            QEXPECT_FAIL("",
-                         "the run time hands its buttons a plain QIcon, which smooths the "
-                         "picture as it scales it up",
-                         Abort);
         QCOMPARE(ring.size(), QSize(79, 66) * scale);
         QCOMPARE(ring.left() / scale, (face.width() / scale - 97) / 2 + 12);
     }
