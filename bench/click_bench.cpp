@@ -24,8 +24,11 @@ constexpr int kFirstPicture = 2, kLastPicture = 31;  // flags, then shot markers
 class Game {
   public:
     Game() {
-        harness_.runtime().setOutsideControlFactory(
-            [](std::string_view) { return std::make_unique<mci::MultimediaControl>(); });
+        harness_.runtime().setOutsideControlFactory([this](std::string_view) {
+            auto control = std::make_unique<mci::MultimediaControl>();
+            controls_.push_back(control.get());
+            return control;
+        });
         std::vector<float> draws;
         for (const int cell : {21, 22, 23, 24, 25, 1, 2, 3, 4, 5})  // Form2's flags, then Form1's
             draws.push_back((cell - 1 + 0.5f) / 25.0f);
@@ -54,10 +57,18 @@ class Game {
         bench::settle();
         if (harness_.exitStatus || !harness_.messageBoxes.empty())
             throw std::runtime_error("a benchmark shot ended the game");
+        // A cue that found no sound file would make its shot look cheap; its Play then finds no
+        // device open.
+        using Error = mci::MultimediaControl::Error;
+        for (const mci::MultimediaControl* control : controls_)
+            if (control->error() == Error::CannotOpen || control->error() == Error::NotOpen)
+                throw std::runtime_error("a cue could not open its sound: " +
+                                         control->errorMessage());
     }
 
   private:
     testing::Harness harness_;
+    std::vector<const mci::MultimediaControl*> controls_;  // owned by the boards
 };
 
 void BM_CursorMove(benchmark::State& state) {

@@ -39,15 +39,17 @@ click_rows() {
     local note=$1
     shift
     QT_QPA_PLATFORM=offscreen "$bin/click_bench" --benchmark_repetitions=5 \
-        --benchmark_report_aggregates_only=true --benchmark_format=csv "$@" 2>/dev/null |
-        awk -F, -v note="$note" -f "$here/click_rows.awk"
+        --benchmark_report_aggregates_only=true --benchmark_format=csv "$@" 2>"$work/click.err" |
+        awk -F, -v note="$note" -f "$here/click_rows.awk" || { cat "$work/click.err" >&2; return 1; }
 }
 
 # The first shot of a process, alone in it each time: the median over eleven processes.
 first_shot_row() {
     for _ in $(seq 11); do
         QT_QPA_PLATFORM=offscreen "$bin/click_bench" --benchmark_filter=BM_FirstShot \
-            --benchmark_format=csv 2>/dev/null | awk -F, '$1 ~ /BM_FirstShot/ && $5 == "ns" { print $3 / 1000 }'
+            --benchmark_format=csv 2>"$work/click.err" |
+            awk -F, '$1 ~ /BM_FirstShot/ && $5 == "ns" { print $3 / 1000 }' ||
+            { cat "$work/click.err" >&2; return 1; }
     done | sort -n | awk -v note="$1" '
         { us[NR] = $1 }
         END {
