@@ -24,9 +24,11 @@ void BM_CueCommand(benchmark::State& state, int timed) {
             control.setProperty(Control::Command, commands[i]);
             if (i == timed) state.PauseTiming();
         }
-        if (control.error() != Control::Error::None)
-            state.SkipWithError(control.errorMessage().c_str());
         bench::settle();
+        if (control.error() != Control::Error::None) {
+            state.SkipWithError(control.errorMessage().c_str());
+            break;
+        }
         state.ResumeTiming();
     }
 }
