@@ -112,14 +112,15 @@ void MultimediaControl::play(bool waitForIt) {
         errorMessage_ = "no device is open";
         return;
     }
-    if (const auto reason = device_->play()) return fail(Error::NoOutput, *reason);
+    if (const auto reason = device_->play()) return fail(Error::NoOutput, *reason, "no output");
     if (waitForIt) device_->waitUntilPlayed();
 }
 
-void MultimediaControl::fail(Error error, std::string message) {
+void MultimediaControl::fail(Error error, std::string message, std::string_view problem) {
     error_ = error;
     errorMessage_ = std::move(message);
-    warnOnce("sound: " + errorMessage_);
+    const std::string line = "sound: " + errorMessage_;
+    warnOnce(problem.empty() ? line : std::string(problem), line);
 }
 
 }  // namespace mci

@@ -56,7 +56,8 @@ class MultimediaControl final : public forms::OutsideControl {
     void close();
     void open();
     void play(bool waitForIt);
-    void fail(Error error, std::string message);
+    // Puts the control in an error state, warning once of each problem (by default, its message).
+    void fail(Error error, std::string message, std::string_view problem = {});
 
     std::string deviceType_;
     std::string fileName_;

@@ -6,11 +6,11 @@
 
 namespace mci {
 
-void warnOnce(const std::string& message) {
+void warnOnce(const std::string& problem, const std::string& line) {
     static std::mutex mutex;
     static std::set<std::string> seen;
     const std::scoped_lock lock(mutex);
-    if (seen.insert(message).second) qWarning("%s", message.c_str());
+    if (seen.insert(problem).second) qWarning("%s", line.c_str());
 }
 
 }  // namespace mci

@@ -4,8 +4,9 @@
 
 namespace mci {
 
-// Writes one warning line to standard error unless the same text was already written by this
-// process: a game that keeps failing to play the same file warns about it once.
-void warnOnce(const std::string& message);
+// Writes one warning line to standard error unless this process has already warned of the same
+// problem: a game that keeps failing to play the same file, or to reach the sound server, says
+// so once.
+void warnOnce(const std::string& problem, const std::string& line);
 
 }  // namespace mci

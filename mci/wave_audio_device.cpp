@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "mci/qt_message_capture.h"
+#include "mci/qt_audio_messages.h"
+#include "mci/server_probe.h"
 
 namespace mci {
 namespace {
@@ -17,13 +18,6 @@ using namespace std::chrono_literals;
 constexpr auto BufferTime = 50ms;
 constexpr auto FeedInterval = 10ms;
 constexpr int BytesPerSample = 2;
-
-// Qt connects to the sound server once, at the first use of audio, and never again; after one
-// failure every later stream would fail the same way, each with more lines from Qt.
-std::optional<std::string>& outputDown() {
-    static std::optional<std::string> reason;
-    return reason;
-}
 
 }  // namespace
 
@@ -45,29 +39,25 @@ std::optional<std::string> WaveAudioDevice::play() {
     decoded_ = false;
     pending_.clear();
     pendingFrom_ = 0;
-    if (outputDown()) return outputDown();
-
+    holdBackQtAudioMessages();
+    if (soundServerRefuses())
+        return "no sound output (the sound server has gone); the game goes on in silence";
     if (sink_ == nullptr) {
         QAudioFormat format;
         format.setSampleRate(file_.sampleRate());
         format.setChannelCount(file_.channels());
         format.setSampleFormat(QAudioFormat::Int16);
-        QtMessageCapture qtSays;
         sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
         sink_->setBufferSize(format.bytesForDuration(
             std::chrono::duration_cast<std::chrono::microseconds>(BufferTime).count()));
-        out_ = sink_->start();
-        if (out_ == nullptr) {
-            outputDown() =
-                "no sound output (" +
-                (qtSays.text().empty() ? std::string("the sound server refused") : qtSays.text()) +
-                "); the game goes on in silence";
-            return outputDown();
-        }
-        qtSays.replay();
-    } else {
-        out_ = sink_->start();
-        if (out_ == nullptr) return "the sound server refused a new stream";
+    }
+    out_ = sink_->start();
+    if (out_ == nullptr) {
+        // Each play tries anew: Qt finds a server that comes back after a crash, though not one
+        // that was missing at its first try.
+        const std::string qtSays = takeHeldBackQtAudioMessage();
+        return "no sound output (" + (qtSays.empty() ? "the sound server refused" : qtSays) +
+               "); the game goes on in silence";
     }
     feeder_.start();
     feed();

@@ -1,6 +1,42 @@
 #include "tests/sound/control_driver.h"
 
+#include <QString>
+#include <QtGlobal>
+#include <mutex>
+
 namespace soundtest {
+namespace {
+
+std::mutex mutex;
+std::vector<std::string> logged;
+QtMessageHandler next = nullptr;
+
+void record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        const std::scoped_lock lock(mutex);
+        logged.push_back(text.toStdString());
+    }
+    next(type, context, text);
+}
+
+}  // namespace
+
+WarningLog::WarningLog() { next = qInstallMessageHandler(&record); }
+
+WarningLog& WarningLog::instance() {
+    static WarningLog log;
+    return log;
+}
+
+void WarningLog::clear() {
+    const std::scoped_lock lock(mutex);
+    logged.clear();
+}
+
+std::vector<std::string> WarningLog::lines() const {
+    const std::scoped_lock lock(mutex);
+    return logged;
+}
 void runCue(mci::MultimediaControl& control, const std::string& fileName) {
     using Control = mci::MultimediaControl;
     control.setProperty(Control::Notify, false);

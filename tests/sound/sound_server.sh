@@ -13,7 +13,7 @@ mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$PULSE_STATE_PATH"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 cleanup() {
-    [[ -n "${keeper:-}" ]] && kill "$keeper" 2>/dev/null
+    [[ -n "${keeper:-}" ]] && kill "$keeper" 2>/dev/null || true
     if [[ -f "$PULSE_RUNTIME_PATH/pid" ]]; then
         kill "$(cat "$PULSE_RUNTIME_PATH/pid")" 2>/dev/null || true
     fi
@@ -35,7 +35,7 @@ pactl set-default-sink "$SOUND_TEST_SINK"
 # in that time waits behind it. A silent stream from the start, and waiting until the sink has
 # caught up, make it play at once and in small blocks, as a sound card does.
 pacat --playback -d "$SOUND_TEST_SINK" --raw --format=s16le --rate=48000 --channels=2 \
-    --latency-msec=10 </dev/zero &
+    --latency-msec=10 </dev/zero 2>/dev/null &
 keeper=$!
 for _ in $(seq 100); do
     latency=$(pactl list sinks | sed -n 's/^\s*Latency: \([0-9]*\) usec.*/\1/p' | head -1)

@@ -7,7 +7,6 @@
 
 #include "mci/control_error.h"
 #include "mci/multimedia_control.h"
-#include "mci/qt_message_capture.h"
 #include "tests/sound/control_driver.h"
 #include "tests/sound/fixtures.h"
 
@@ -42,6 +41,7 @@ class MultimediaControlTest : public QObject {
 
   private slots:
     void initTestCase() {
+        soundtest::WarningLog::instance();
         tone_ = inDir(dir_, "tone.wav");
         long_ = inDir(dir_, "long.wav");
         soundtest::writeTone(tone_, Tone{.seconds = 0.4});
@@ -114,14 +114,15 @@ class MultimediaControlTest : public QObject {
     // A cue's first run closes a control that never opened anything: that is no error.
     void firstCueOnAFreshControlPlays() {
         MultimediaControl control;
-        mci::QtMessageCapture warnings;
+        soundtest::WarningLog& warnings = soundtest::WarningLog::instance();
+        warnings.clear();
         set(control, MultimediaControl::Command, "Close");
         QCOMPARE(control.error(), MultimediaControl::Error::None);
         soundtest::runCue(control, tone_);
         QCOMPARE(control.error(), MultimediaControl::Error::None);
         QVERIFY(control.isOpen());
         QVERIFY(control.isFeeding());
-        QCOMPARE(warnings.messages(), std::vector<std::string>{});
+        QCOMPARE(warnings.lines(), std::vector<std::string>{});
     }
 
     void commandsAndDeviceTypeAreCaseBlind() {
@@ -177,13 +178,14 @@ class MultimediaControlTest : public QObject {
             soundtest::writeBytes(name, content.toLatin1().toStdString());
 
         MultimediaControl control;
-        mci::QtMessageCapture warnings;
+        soundtest::WarningLog& warnings = soundtest::WarningLog::instance();
+        warnings.clear();
         for (int run = 0; run < 2; ++run) {
             soundtest::runCue(control, name);
             QVERIFY(!control.isOpen());
         }
         QCOMPARE(control.error(), MultimediaControl::Error::NotOpen);
-        const std::vector<std::string> lines = warnings.messages();
+        const std::vector<std::string> lines = warnings.lines();
         QCOMPARE(lines.size(), std::size_t{1});
         QVERIFY2(contains(lines[0], here.filePath("Good.WAV").toStdString()), lines[0].c_str());
         QVERIFY2(contains(lines[0], reason.toStdString()), lines[0].c_str());
@@ -256,10 +258,11 @@ class MultimediaControlTest : public QObject {
 
     void playWithNothingOpenIsAnErrorStateOnly() {
         MultimediaControl control;
-        mci::QtMessageCapture warnings;
+        soundtest::WarningLog& warnings = soundtest::WarningLog::instance();
+        warnings.clear();
         set(control, MultimediaControl::Command, "Play");
         QCOMPARE(control.error(), MultimediaControl::Error::NotOpen);
-        QCOMPARE(warnings.messages(), std::vector<std::string>{});
+        QCOMPARE(warnings.lines(), std::vector<std::string>{});
     }
 };
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "mci/multimedia_control.h"
-#include "mci/qt_message_capture.h"
 #include "tests/sound/control_driver.h"
 
 using mci::MultimediaControl;
@@ -22,7 +21,8 @@ class NoSoundServerTest : public QObject {
         QVERIFY(QDir::setCurrent(SOUNDS_DIR));
         MultimediaControl good;
         MultimediaControl bad;
-        mci::QtMessageCapture warnings;
+        soundtest::WarningLog& warnings = soundtest::WarningLog::instance();
+        warnings.clear();
         QElapsedTimer clock;
         for (int shot = 0; shot < 3; ++shot) {
             clock.start();
@@ -34,7 +34,7 @@ class NoSoundServerTest : public QObject {
             QVERIFY(!good.isFeeding() && !bad.isFeeding());
             QTest::qWait(20);
         }
-        const std::vector<std::string> lines = warnings.messages();
+        const std::vector<std::string> lines = warnings.lines();
         QCOMPARE(lines.size(), std::size_t{1});
         QVERIFY2(lines[0].starts_with("sound: no sound output"), lines[0].c_str());
         std::printf("the one warning: %s\n", lines[0].c_str());
