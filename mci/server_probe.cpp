@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -29,9 +31,24 @@ std::optional<std::string> serverSocket() {
     return std::nullopt;
 }
 
+// Whether a process is ending: a zombie, or a SIGKILL waits for it. Its sockets still take
+// connections for a moment, until the last of its threads is gone.
+bool ending(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    constexpr unsigned long Kill = 1ul << (SIGKILL - 1);
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("State:") && line.find_first_of("ZX") != std::string::npos)
+            return true;
+        if ((line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) &&
+            (std::stoul(line.substr(7), nullptr, 16) & Kill) != 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool soundServerRefuses() {
+bool soundServerGone() {
     const auto path = serverSocket();
     sockaddr_un address{};
     if (!path || path->size() >= sizeof address.sun_path) return false;
@@ -39,11 +56,16 @@ bool soundServerRefuses() {
     std::memcpy(address.sun_path, path->c_str(), path->size() + 1);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    const bool refused =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
-        errno == ECONNREFUSED;
+    bool gone = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        gone = errno == ECONNREFUSED;
+    } else {
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        gone = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && ending(peer.pid);
+    }
     ::close(fd);
-    return refused;
+    return gone;
 }
 
 }  // namespace mci

@@ -40,7 +40,7 @@ std::optional<std::string> WaveAudioDevice::play() {
     pending_.clear();
     pendingFrom_ = 0;
     holdBackQtAudioMessages();
-    if (soundServerRefuses())
+    if (soundServerGone())
         return "no sound output (the sound server has gone); the game goes on in silence";
     if (sink_ == nullptr) {
         QAudioFormat format;

@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "mci/multimedia_control.h"
-#include "mci/server_probe.h"
 #include "tests/sound/control_driver.h"
 
 using mci::MultimediaControl;
@@ -30,12 +29,9 @@ class SoundServerLostTest : public QObject {
         long pid = 0;
         QVERIFY2(pidFile >> pid, "run through sound_server.sh");
         QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
-        // The next cue comes as soon as the server is gone, before Qt has heard of it. (A
-        // server that dies at the very moment a stream opens leaves Qt waiting for ever.)
-        QElapsedTimer dying;
-        dying.start();
-        while (!mci::soundServerRefuses() && dying.elapsed() < 2000) QTest::qSleep(1);
-        QVERIFY(mci::soundServerRefuses());
+        // The next cue comes at once, while the server is still going down and before Qt has
+        // heard of it: a stream opened then would wait for ever. (One that opens at the very
+        // moment the server dies still does; nothing outside Qt can help that.)
 
         // Qt retries the lost server every few seconds; keep playing across two of its tries.
         QElapsedTimer clock;
