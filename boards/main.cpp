@@ -1,23 +1,10 @@
 #include <QApplication>
 
-#include "assets/window_icon.h"
 #include "boards/program.h"
-#include "boards/windows.h"
 #include "forms/runtime.h"
-#include "mci/multimedia_control.h"
 
 int main(int argc, char* argv[]) {
     forms::preferX11Platform();
     QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setOrganizationName(QStringLiteral("Lusmar"));
-    // Ties the windows to the installed menu entry, whose icon the desktop then shows for them.
-    QGuiApplication::setDesktopFileName(QStringLiteral("net.lusmar.TolmTwoPlayers"));
-    QApplication::setWindowIcon(assets::windowIcon());
-    forms::Runtime runtime(boards::kProgramTitle);
-    runtime.setOutsideControlFactory(
-        [](std::string_view) { return std::make_unique<mci::MultimediaControl>(); });
-    runtime.startUp(boards::form1Class());
-    if (runtime.ended()) return runtime.exitStatus();
-    return QApplication::exec();
+    return boards::play([] { return QApplication::exec(); });
 }

@@ -22,6 +22,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
 [[noreturn]] void violated(long click, const std::string& what) {
     std::fprintf(stderr, "click %ld: %s\n", click, what.c_str());
     std::exit(1);
@@ -114,7 +120,9 @@ class Soak {
             "%ld clicks, %ld games, %ld won; resident %ld KiB at click %ld, %ld KiB at the "
             "end; heap in use %ld KiB, then %ld KiB\n",
             clicks_, games_, wins_, warmRss_, clicks_ / 2, finalRss_, warmHeap_, finalHeap_);
-        if (warmRss_ && finalRss_ - warmRss_ > 1024) {
+        // AddressSanitizer holds freed memory back in quarantine on purpose; only the plain build
+        // can tell growth apart from that.
+        if (kMeasuresMemory && warmRss_ && finalRss_ - warmRss_ > 1024) {
             std::fprintf(stderr, "memory grew by %ld KiB over the last %ld clicks\n",
                          finalRss_ - warmRss_, clicks_ - clicks_ / 2);
             return 1;
