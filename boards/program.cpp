@@ -5,7 +5,7 @@
 #include "assets/window_icon.h"
 #include "boards/windows.h"
 #include "forms/runtime.h"
-#include "mci/multimedia_control.h"
+#include "mci/deferred_control.h"
 
 namespace boards {
 
@@ -17,7 +17,7 @@ int play(const std::function<int()>& exec) {
     QApplication::setWindowIcon(assets::windowIcon());
     forms::Runtime runtime(kProgramTitle);
     runtime.setOutsideControlFactory(
-        [](std::string_view) { return std::make_unique<mci::MultimediaControl>(); });
+        [](std::string_view) { return std::make_unique<mci::DeferredControl>(); });
     runtime.startUp(form1Class());
     if (runtime.ended()) return runtime.exitStatus();
     return exec();

@@ -47,4 +47,22 @@ for size in 16 32; do
     opaque=$(identify -format "%[opaque]" "$icon")
     [ "${opaque,,}" = false ] || fail "$icon has no transparency"
 done
-echo "installed and validated under $root"
+[ -n "$(find "$root/lib" -name tolm-mci.so -path '*/tolm-two-players/*')" ] ||
+    fail "the multimedia control's module is not installed under $root/lib"
+
+# The installed program, started where the entry starts it, loads its control and opens its
+# sounds by bare name at the first shot (there is no sound server here, which it says once).
+BIN="$root/bin" ARTIFACTS="$stage/run" GAME_DIR="$stage$path"
+mkdir -p "$ARTIFACTS"
+. "$(dirname "$0")/../x11/xvfb.sh"
+start_xvfb
+start_game
+xdotool mousemove 60 417 click 1   # Player 1's fire button
+sleep 0.5
+kill -0 "$GAME_PID" || fail "the installed program ended on a shot"
+grep -q 'sound: no sound output' "$ARTIFACTS/game.err" ||
+    fail "the installed program played no cue: $(cat "$ARTIFACTS/game.err")"
+if grep -E 'cannot be loaded|cannot play' "$ARTIFACTS/game.err"; then
+    fail "the installed program did not find its control or its sounds"
+fi
+echo "installed and validated under $root; the installed program found its control and sounds"

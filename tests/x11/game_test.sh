@@ -54,4 +54,7 @@ xdotool windowfocus --sync "$box" key Return
 wait_for_game_end
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
 if grep -q 'run-time error' "$ARTIFACTS/game.err"; then fail "$(cat "$ARTIFACTS/game.err")"; fi
+# No sound server here: the loaded control says so once, and the game goes on in silence.
+grep -q 'sound: no sound output' "$ARTIFACTS/game.err" ||
+    fail "the multimedia control did not run: $(cat "$ARTIFACTS/game.err")"
 echo "player 1 won $won; Return closed the box and the game ended with status 0"

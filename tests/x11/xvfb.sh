@@ -35,9 +35,11 @@ start_xvfb() {
     export XDG_RUNTIME_DIR
 }
 
-# Starts the game from its own folder, so that its sound files resolve by bare name.
+# Starts the game from its own folder, or from GAME_DIR, so that its sound files resolve by bare
+# name.
 start_game() {
-    (cd "$BIN" && exec ./tolm-two-players) >"$ARTIFACTS/game.out" 2>"$ARTIFACTS/game.err" &
+    (cd "${GAME_DIR:-$BIN}" && exec "$BIN/tolm-two-players") >"$ARTIFACTS/game.out" \
+        2>"$ARTIFACTS/game.err" &
     GAME_PID=$!
     window_id "Player 1" >/dev/null
     window_id "Player 2" >/dev/null
