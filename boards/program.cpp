@@ -15,12 +15,18 @@ int play(const std::function<int()>& exec) {
     // Ties the windows to the installed menu entry, whose icon the desktop then shows for them.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.lusmar.TolmTwoPlayers"));
     QApplication::setWindowIcon(assets::windowIcon());
-    forms::Runtime runtime(kProgramTitle);
-    runtime.setOutsideControlFactory(
-        [](std::string_view) { return std::make_unique<mci::DeferredControl>(); });
-    runtime.startUp(form1Class());
-    if (runtime.ended()) return runtime.exitStatus();
-    return exec();
+    int status = 0;
+    {
+        forms::Runtime runtime(kProgramTitle);
+        runtime.setOutsideControlFactory(
+            [](std::string_view) { return std::make_unique<mci::DeferredControl>(); });
+        runtime.startUp(form1Class());
+        status = runtime.ended() ? runtime.exitStatus() : exec();
+    }
+    // The closed controls hand their audio streams over for deletion later; delete them now,
+    // while the sound library is still whole, rather than leave it open streams at exit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
 
 }  // namespace boards

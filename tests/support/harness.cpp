@@ -1,5 +1,7 @@
 #include "tests/support/harness.h"
 
+#include <QCoreApplication>
+
 #include "boards/program.h"
 #include "forms/errors.h"
 
@@ -49,7 +51,11 @@ Harness::Harness() : runtime_(std::make_unique<forms::Runtime>(boards::kProgramT
     scriptDraws({});
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    runtime_.reset();
+    // As the program does at its end: the closed controls' audio streams go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void Harness::scriptDraws(std::vector<float> draws) {
     runtime_->setRandomSource(
