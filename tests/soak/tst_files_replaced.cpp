@@ -57,7 +57,8 @@ class FilesReplacedTest : public QObject {
         if (replacement == "broken") {
             QFile broken("Bad.WAV");
             QVERIFY(broken.open(QIODevice::WriteOnly));
-            broken.write("RIFF\x24\x00\x00\x00WAVEfmt garbage, not a sound", 40);
+            // A wave file's first bytes, then no format chunk worth the name.
+            broken.write(QByteArray("RIFF\x24\0\0\0WAVEfmt garbage, not a sound", 36));
         } else if (replacement == "folder") {
             QVERIFY(QDir(here.path()).mkdir("Bad.WAV"));
         } else {
