@@ -10,6 +10,7 @@
 #include "bench/settle.h"
 #include "boards/windows.h"
 #include "forms/form_window.h"
+#include "mci/deferred_control.h"
 #include "mci/multimedia_control.h"
 #include "tests/support/harness.h"
 
@@ -23,12 +24,16 @@ constexpr int kFirstPicture = 2, kLastPicture = 31;  // flags, then shot markers
 // The cues play on the game's own multimedia control, from the working directory's sounds.
 class Game {
   public:
-    Game() {
-        harness_.runtime().setOutsideControlFactory([this](std::string_view) {
-            auto control = std::make_unique<mci::MultimediaControl>();
-            controls_.push_back(control.get());
-            return control;
-        });
+    // `asTheProgram`: the controls are the program's own, which load the control's module at the
+    // first cue.
+    explicit Game(bool asTheProgram = false) {
+        harness_.runtime().setOutsideControlFactory(
+            [this, asTheProgram](std::string_view) -> std::unique_ptr<forms::OutsideControl> {
+                if (asTheProgram) return std::make_unique<mci::DeferredControl>();
+                auto control = std::make_unique<mci::MultimediaControl>();
+                controls_.push_back(control.get());
+                return control;
+            });
         std::vector<float> draws;
         for (const int cell : {21, 22, 23, 24, 25, 1, 2, 3, 4, 5})  // Form2's flags, then Form1's
             draws.push_back((cell - 1 + 0.5f) / 25.0f);
@@ -98,6 +103,14 @@ void BM_FirstShot(benchmark::State& state) {
     for (auto _ : state) game.deliver(kFire);
 }
 BENCHMARK(BM_FirstShot)->Iterations(1);
+
+// The same in the program, whose first cue also loads the control's module.
+void BM_FirstShotLoadingModule(benchmark::State& state) {
+    Game game(true);
+    game.deliver(kUp), game.deliver(kUp);
+    for (auto _ : state) game.deliver(kFire);
+}
+BENCHMARK(BM_FirstShotLoadingModule)->Iterations(1);
 
 void BM_ShotNoFlag(benchmark::State& state) { shot(state, false); }
 void BM_ShotFlag(benchmark::State& state) { shot(state, true); }

@@ -44,19 +44,22 @@ click_rows() {
 }
 
 # The first shot of a process, alone in it each time: the median over eleven processes.
+# Arguments: the benchmark, what its row says the shot opens, and a note for the label.
 first_shot_row() {
+    local name=$1 opens=$2
+    shift 2
     for _ in $(seq 11); do
-        QT_QPA_PLATFORM=offscreen "$bin/click_bench" --benchmark_filter=BM_FirstShot \
+        QT_QPA_PLATFORM=offscreen "$bin/click_bench" --benchmark_filter="^$name/" \
             --benchmark_format=csv 2>"$work/click.err" |
-            awk -F, '$1 ~ /BM_FirstShot/ && $5 == "ns" { print $3 / 1000 }' ||
+            awk -F, -v name="\"$name/" 'index($1, name) == 1 && $5 == "ns" { print $3 / 1000 }' ||
             { cat "$work/click.err" >&2; return 1; }
-    done | sort -n | awk -v note="$1" '
+    done | sort -n | awk -v note="$1" -v opens="$opens" '
         { us[NR] = $1 }
         END {
             if (!NR) { printf "| First shot of a process, a flag: handler, %s | not measured | | | |\n", note; exit }
             m = NR % 2 ? us[(NR + 1) / 2] : (us[NR / 2] + us[NR / 2 + 1]) / 2
-            printf "| First shot of a process, a flag: handler (opens the audio output), %s | %.1f µs | goal < 1000 µs | %.3fx | %s |\n",
-                note, m, m / 1000, m < 1000 ? "met" : "MISSED"
+            printf "| First shot of a process, a flag: handler (%s), %s | %.1f µs | goal < 1000 µs | %.3fx | %s |\n",
+                opens, note, m, m / 1000, m < 1000 ? "met" : "MISSED"
         }'
 }
 
@@ -95,7 +98,9 @@ echo "|---|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen startup_rows offscreen
 in_xvfb startup_rows Xvfb
 click_rows "offscreen${SOUND_TEST_SINK:+, null sink}" --benchmark_filter=-BM_FirstShot
-first_shot_row "offscreen${SOUND_TEST_SINK:+, null sink}"
+first_shot_row BM_FirstShot "opens the audio output" "offscreen${SOUND_TEST_SINK:+, null sink}"
+first_shot_row BM_FirstShotLoadingModule "loads the control's module and opens the audio output" \
+    "offscreen${SOUND_TEST_SINK:+, null sink}"
 PULSE_SERVER=unix:/nonexistent click_rows "offscreen, no sound server" --benchmark_filter=BM_Shot
 sound_latency_rows
 
