@@ -12,6 +12,7 @@
 #include "forms/form_window.h"
 #include "mci/deferred_control.h"
 #include "mci/multimedia_control.h"
+#include "tests/support/boards.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -34,10 +35,8 @@ class Game {
                 controls_.push_back(control.get());
                 return control;
             });
-        std::vector<float> draws;
-        for (const int cell : {21, 22, 23, 24, 25, 1, 2, 3, 4, 5})  // Form2's flags, then Form1's
-            draws.push_back((cell - 1 + 0.5f) / 25.0f);
-        harness_.scriptDraws(draws);
+        // Form2's flags, then Form1's.
+        harness_.scriptDraws(testing::drawsFor({21, 22, 23, 24, 25, 1, 2, 3, 4, 5}));
         harness_.runtime().startUp(boards::form1Class());
         bench::settle();
         if (harness_.exitStatus) throw std::runtime_error("the game ended at start-up");

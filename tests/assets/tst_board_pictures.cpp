@@ -11,6 +11,7 @@
 #include "forms/form_window.h"
 #include "tests/assets/palette.h"
 #include "tests/assets/stretched_check.h"
+#include "tests/support/boards.h"
 #include "tests/support/harness.h"
 
 using assets::PictureId;
@@ -30,11 +31,7 @@ enum Button { Right = 1, Down = 2, Up = 3, Left = 4, Fire = 5 };
 const std::vector<int> kForm1Flags{15, 10, 5, 14, 4};
 const std::vector<int> kForm2Flags{21, 14, 22, 23, 24};
 
-std::vector<float> drawsFor(const std::vector<int>& cells) {
-    std::vector<float> draws;
-    for (const int cell : cells) draws.push_back((cell - 1 + 0.5f) / 25.0f);
-    return draws;
-}
+using testing::drawsFor;
 
 void click(forms::Form& form, Button button) {
     QTest::mouseClick(&form.window().button(button), Qt::LeftButton);

@@ -2,21 +2,18 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "boards/grid.h"
 #include "boards/windows.h"
 #include "forms/form_window.h"
+#include "tests/support/boards.h"
 #include "tests/support/harness.h"
 
 namespace {
 
+using testing::drawsFor;
+using testing::offTurn;
+using testing::onTurn;
 using Cells = std::vector<int>;
 using Strings = std::vector<std::string>;
-
-std::vector<float> drawsFor(const Cells& cells) {
-    std::vector<float> draws;
-    for (const int cell : cells) draws.push_back((cell - 1 + 0.5f) / 25.0f);
-    return draws;
-}
 
 // Starts a game whose flags stand where the test says: Form2's are placed first.
 void startGame(testing::Harness& harness, const Cells& form1Flags, const Cells& form2Flags) {
@@ -71,20 +68,6 @@ std::vector<int> visiblePictures(forms::Form& form) {
     for (int image = 2; image <= 31; ++image)
         if (form.imageAt(image).visible()) visible.push_back(image);
     return visible;
-}
-
-bool onTurn(forms::Form& form) {
-    bool enabled = true;
-    for (int button = 1; button <= 5; ++button)
-        enabled = enabled && form.window().button(button).isEnabled();
-    return enabled && form.imageAt(1).visible();
-}
-
-bool offTurn(forms::Form& form) {
-    bool disabled = true;
-    for (int button = 1; button <= 5; ++button)
-        disabled = disabled && !form.window().button(button).isEnabled();
-    return disabled && !form.imageAt(1).visible();
 }
 
 }  // namespace
@@ -154,11 +137,8 @@ class PlayTest : public QObject {
         for (const int button : presses) {
             click(form1, button);
             const forms::ImageControl& cursor = form1.imageAt(1);
-            bool onOrigin = false;
-            for (int cell = 1; cell <= 25; ++cell)
-                onOrigin = onOrigin || (cursor.left() == boards::cellLeft(cell) &&
-                                        cursor.top() == boards::cellTop(cell));
-            QVERIFY2(onOrigin, qPrintable(QString("%1,%2").arg(cursor.left()).arg(cursor.top())));
+            QVERIFY2(testing::cellOf(cursor) != 0,
+                     qPrintable(QString("%1,%2").arg(cursor.left()).arg(cursor.top())));
         }
         QCOMPARE(form1.imageAt(1).left(), 3000.0f);
         QCOMPARE(form1.imageAt(1).top(), 360.0f);

@@ -7,19 +7,14 @@
 #include "boards/grid.h"
 #include "boards/windows.h"
 #include "forms/form_window.h"
+#include "tests/support/boards.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 using Cells = std::vector<int>;
 
-int cellOf(forms::Form& form, int image) {
-    const forms::ImageControl& picture = form.imageAt(image);
-    for (int cell = 1; cell <= 25; ++cell)
-        if (picture.left() == boards::cellLeft(cell) && picture.top() == boards::cellTop(cell))
-            return cell;
-    return 0;
-}
+int cellOf(forms::Form& form, int image) { return testing::cellOf(form.imageAt(image)); }
 
 Cells flagCells(forms::Form& form) {
     Cells cells;
@@ -27,14 +22,7 @@ Cells flagCells(forms::Form& form) {
     return cells;
 }
 
-// The draw that lands a flag on the given cell.
-float drawFor(int cell) { return (cell - 1 + 0.5f) / 25.0f; }
-
-std::vector<float> drawsFor(const Cells& cells) {
-    std::vector<float> draws;
-    for (const int cell : cells) draws.push_back(drawFor(cell));
-    return draws;
-}
+using testing::drawsFor;
 
 std::vector<float> concat(std::vector<float> a, const std::vector<float>& b) {
     a.insert(a.end(), b.begin(), b.end());

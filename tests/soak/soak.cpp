@@ -14,10 +14,10 @@
 #include <random>
 #include <set>
 
-#include "boards/grid.h"
 #include "boards/windows.h"
 #include "forms/form_window.h"
 #include "mci/multimedia_control.h"
+#include "tests/support/boards.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -46,24 +46,9 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-int cellOf(const forms::ImageControl& picture) {
-    for (int cell = 1; cell <= 25; ++cell)
-        if (picture.left() == boards::cellLeft(cell) && picture.top() == boards::cellTop(cell))
-            return cell;
-    return 0;
-}
-
-bool onTurn(forms::Form& form) {
-    for (int button = 1; button <= 5; ++button)
-        if (!form.window().button(button).isEnabled()) return false;
-    return form.imageAt(1).visible();
-}
-
-bool offTurn(forms::Form& form) {
-    for (int button = 1; button <= 5; ++button)
-        if (form.window().button(button).isEnabled()) return false;
-    return !form.imageAt(1).visible();
-}
+using testing::cellOf;
+using testing::offTurn;
+using testing::onTurn;
 
 // What a board has uncovered so far, and where its flags stand.
 struct Seen {

@@ -9,6 +9,7 @@
 #include "boards/windows.h"
 #include "forms/form_window.h"
 #include "mci/multimedia_control.h"
+#include "tests/support/boards.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -43,10 +44,7 @@ class FilesReplacedTest : public QObject {
         harness.runtime().setOutsideControlFactory(
             [](std::string_view) { return std::make_unique<mci::MultimediaControl>(); });
         // Flags away from the centre cells, where both players keep firing.
-        std::vector<float> draws;
-        for (const int cell : {1, 2, 3, 4, 5, 1, 2, 3, 4, 5})
-            draws.push_back((cell - 0.5f) / 25.0f);
-        harness.scriptDraws(draws);
+        harness.scriptDraws(testing::drawsFor({1, 2, 3, 4, 5, 1, 2, 3, 4, 5}));
         harness.runtime().startUp(boards::form1Class());
 
         fire(boards::Form1());
