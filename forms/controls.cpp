@@ -73,11 +73,6 @@ CommandButton::CommandButton(Form& form, const ButtonLayout& layout)
       name_("Command" + std::to_string(layout.index)),
       enabled_(layout.enabled) {}
 
-bool CommandButton::Enabled() const {
-    report(form_, name_, "Enabled", false, enabled_);
-    return enabled_;
-}
-
 void CommandButton::setEnabled(bool enabled) {
     report(form_, name_, "Enabled", true, enabled);
     enabled_ = enabled;

@@ -47,7 +47,6 @@ class CommandButton {
     CommandButton(const CommandButton&) = delete;
     CommandButton& operator=(const CommandButton&) = delete;
 
-    bool Enabled() const;
     void setEnabled(bool enabled);
 
     const std::string& name() const { return name_; }
