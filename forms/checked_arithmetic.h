@@ -6,6 +6,8 @@
 
 namespace forms {
 
+// Evaluates a handler's arithmetic and raises FloatingPointError if it signalled an invalid
+// operation, a division by zero or an overflow.
 template <class Compute>
 auto Checked(Compute compute) -> decltype(compute()) {
     std::feclearexcept(FE_ALL_EXCEPT);

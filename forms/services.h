@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "forms/checked_arithmetic.h"  // Checked, for a handler's arithmetic
+
 // The run time's services to handlers.
 namespace forms {
 
@@ -12,11 +14,6 @@ float Rnd();
 // The greatest whole number not above x.
 double Int(double x);
 
-// Evaluates a handler's arithmetic and raises FloatingPointError if it signalled an invalid
-// operation, a division by zero or an overflow.
-template <class Compute>
-auto Checked(Compute compute) -> decltype(compute());
-
 // A box with the prompt and one OK button, modal to the whole program, captioned with the
 // program's title. Returns when the user closes it.
 void MsgBox(const std::string& prompt);
@@ -25,5 +22,3 @@ void MsgBox(const std::string& prompt);
 [[noreturn]] void End();
 
 }  // namespace forms
-
-#include "forms/checked_arithmetic.h"
