@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QTimer>
+#include <chrono>
 
 #include "mci/warn_once.h"
 
@@ -10,6 +12,10 @@ namespace mci {
 namespace {
 
 using Make = forms::OutsideControl* (*)();
+
+// The property set that carries a command; every other set only stores a value.
+constexpr int CommandDispatchId = 23;
+constexpr std::chrono::milliseconds CommandBound{20};
 
 // Beside the program in the build tree; where the install puts it relative to the program.
 Make loadModule() {
@@ -38,14 +44,46 @@ class Silent final : public forms::OutsideControl {
     void setProperty(int, const forms::LateBoundValue&) override {}
 };
 
+std::unique_ptr<forms::OutsideControl> makeControl() {
+    static const Make make = loadModule();
+    if (make) return std::unique_ptr<forms::OutsideControl>(make());
+    return std::make_unique<Silent>();
+}
+
 }  // namespace
 
-void DeferredControl::setProperty(int dispatchId, const forms::LateBoundValue& value) {
-    if (!control_) {
-        static const Make make = loadModule();
-        control_.reset(make ? make() : new Silent);
+DeferredControl::DeferredControl() {
+    QTimer::singleShot(0, &timerContext_, [this] { startLoading(); });
+}
+
+DeferredControl::~DeferredControl() = default;
+
+void DeferredControl::startLoading() {
+    if (!loading_.valid()) loading_ = std::async(std::launch::async, makeControl);
+}
+
+forms::OutsideControl* DeferredControl::loaded() {
+    if (control_) return control_.get();
+    startLoading();
+    // Once a wait has run out, later sets do not wait again until the control is there.
+    const auto wait = waitedOut_ ? std::chrono::milliseconds(0) : CommandBound;
+    if (loading_.wait_for(wait) != std::future_status::ready) {
+        waitedOut_ = true;
+        return nullptr;
     }
-    control_->setProperty(dispatchId, value);
+    control_ = loading_.get();
+    for (const auto& [dispatchId, value] : held_) control_->setProperty(dispatchId, value);
+    held_.clear();
+    return control_.get();
+}
+
+void DeferredControl::setProperty(int dispatchId, const forms::LateBoundValue& value) {
+    if (forms::OutsideControl* control = loaded()) return control->setProperty(dispatchId, value);
+    if (dispatchId != CommandDispatchId) {
+        held_.insert_or_assign(dispatchId, value);
+        return;
+    }
+    warnOnce("module slow", "sound: the multimedia control is still loading; the sound is dropped");
 }
 
 }  // namespace mci

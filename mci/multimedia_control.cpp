@@ -1,11 +1,12 @@
 #include "mci/multimedia_control.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "mci/control_error.h"
@@ -37,14 +38,6 @@ const Kind& valueOf(int dispatchId, std::string_view property, const forms::Late
 }
 
 }  // namespace
-
-void MultimediaControl::DeferredDelete::operator()(WaveAudioDevice* device) const {
-    device->stop();
-    if (QCoreApplication::instance() != nullptr)
-        device->deleteLater();
-    else
-        delete device;
-}
 
 MultimediaControl::MultimediaControl() = default;
 MultimediaControl::~MultimediaControl() = default;
@@ -79,41 +72,74 @@ void MultimediaControl::setProperty(int dispatchId, const forms::LateBoundValue&
 void MultimediaControl::run(std::string_view command, bool waitForIt) {
     error_ = Error::None;
     errorMessage_.clear();
+    const auto deadline = AudioWorker::Clock::now() + CommandBound;
     if (sameWord(command, "Close"))
-        close();
+        take(worker_.close(deadline), "Close");
     else if (sameWord(command, "Open"))
-        open();
+        open(deadline);
     else if (sameWord(command, "Play"))
-        play(waitForIt);
+        play(deadline, waitForIt);
     else
         throw ControlError("multimedia control: unknown command \"" + std::string(command) +
                            "\" (it takes Close, Open and Play)");
 }
 
-void MultimediaControl::close() { device_.reset(); }
-
-void MultimediaControl::open() {
-    close();
-    if (!sameWord(deviceType_, "WaveAudio"))
+void MultimediaControl::open(AudioWorker::Clock::time_point deadline) {
+    if (!sameWord(deviceType_, "WaveAudio")) {
+        take(worker_.close(deadline), "Close");
         throw ControlError("multimedia control: unknown device type \"" + deviceType_ +
                            "\" (it plays WaveAudio)");
-    if (fileName_.empty()) return fail(Error::CannotOpen, "no file name to open");
-    auto opened = WaveFile::open(fileName_);
-    if (const auto* failure = std::get_if<WaveFile::Failure>(&opened))
-        return fail(Error::CannotOpen,
-                    "cannot play " + shownPath(fileName_) + ": " + failure->reason);
-    device_.reset(new WaveAudioDevice(std::move(std::get<WaveFile>(opened))));
+    }
+    if (fileName_.empty()) {
+        take(worker_.close(deadline), "Close");
+        return fail(Error::CannotOpen, "no file name to open");
+    }
+    take(worker_.open(fileName_, deadline), "Open");
 }
 
-void MultimediaControl::play(bool waitForIt) {
-    if (device_ == nullptr) {
-        // The failed open before it has already said why.
-        error_ = Error::NotOpen;
-        errorMessage_ = "no device is open";
-        return;
+void MultimediaControl::play(AudioWorker::Clock::time_point deadline, bool waitForIt) {
+    const auto start = AudioWorker::Clock::now();
+    take(worker_.play(deadline), "Play");
+    if (!waitForIt || error_ != Error::None) return;
+    // What is with the server plays out within the buffer's length of the last write.
+    worker_.waitUntilFed(start + duration_ + CommandBound);
+    std::this_thread::sleep_until(std::max(start + duration_, AudioWorker::Clock::now()) +
+                                  std::chrono::milliseconds(50));
+}
+
+void MultimediaControl::take(const Outcome& outcome, std::string_view command) {
+    switch (outcome.kind) {
+        case Outcome::Done:
+            if (command == "Open") duration_ = outcome.duration;
+            // A sound that started in time ends a stall: the next one is told of again.
+            if (command == "Play") warnAgainOf("no answer");
+            return;
+        case Outcome::CannotOpen:
+            return fail(Error::CannotOpen,
+                        "cannot play " + shownPath(fileName_) + ": " + outcome.reason);
+        case Outcome::NotOpen:
+            // The failed open before it has already said why.
+            error_ = Error::NotOpen;
+            errorMessage_ = outcome.reason;
+            return;
+        case Outcome::NoOutput:
+            return fail(Error::NoOutput,
+                        "no sound output (" + outcome.reason + "); the game goes on in silence",
+                        "no output");
+        case Outcome::NoAnswer:
+            return fail(Error::NoAnswer,
+                        "no sound output (" + outcome.reason + "); the game goes on in silence",
+                        "no answer");
+        case Outcome::Late:
+            if (command == "Open")
+                return fail(Error::NoAnswer,
+                            "cannot play " + shownPath(fileName_) + ": it does not open in time",
+                            "no answer");
+            return fail(Error::NoAnswer,
+                        "no sound output (the sound does not start in time); the game goes on "
+                        "in silence",
+                        "no answer");
     }
-    if (const auto reason = device_->play()) return fail(Error::NoOutput, *reason, "no output");
-    if (waitForIt) device_->waitUntilPlayed();
 }
 
 void MultimediaControl::fail(Error error, std::string message, std::string_view problem) {

@@ -1,9 +1,13 @@
 #include "mci/wave_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
 
 namespace mci {
 namespace {
@@ -17,18 +21,45 @@ bool isWaveContainer(int format) {
     return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
 }
 
+const char* kindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
 }  // namespace
 
 std::variant<WaveFile, WaveFile::Failure> WaveFile::open(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) return Failure{"file not found"};
-    if (std::filesystem::is_directory(status)) return Failure{"a folder, not a sound file"};
-    if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, error) == 0)
+    // Opened without blocking and checked on the descriptor itself: a pipe that nobody writes
+    // would hold the open (and every read) for ever, and a name checked first and opened after
+    // could be swapped in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return Failure{"file not found"};
+        return Failure{std::strerror(errno)};
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Failure{std::strerror(error)};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return Failure{S_ISDIR(status.st_mode)
+                           ? "a folder, not a sound file"
+                           : std::string("not a regular file (") + kindOf(status.st_mode) + ")"};
+    }
+    if (status.st_size == 0) {
+        ::close(fd);
         return Failure{"the file is empty"};
+    }
 
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, Closer> file(sf_open(path.c_str(), SFM_READ, &info));
+    // libsndfile closes the descriptor with the file, or at once when it cannot open it.
+    std::unique_ptr<SNDFILE, Closer> file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
     if (!file) return Failure{sf_strerror(nullptr)};
     if (!isWaveContainer(info.format)) return Failure{"not a WAV file"};
     if (info.channels < 1 || info.channels > MaxChannels || info.samplerate < 1 ||

@@ -18,13 +18,16 @@ geometry() {
 [ "$(geometry "Player 1")" = "504x379+4+149" ] || fail "Player 1 at $(geometry "Player 1")"
 [ "$(geometry "Player 2")" = "504x377+523+149" ] || fail "Player 2 at $(geometry "Player 2")"
 
-# The sound libraries wait for the first sound.
-if grep -E 'libQt6Multimedia|libsndfile|libpulse' "/proc/$GAME_PID/maps"; then
-    fail "the sound libraries are loaded at start-up"
-fi
+# Once the windows are up, the multimedia control's module has loaded on a thread of its own, so
+# that the first shot does not wait for it; with no sound server to reach, nothing is said yet.
+for _ in $(seq 50); do
+    grep -q 'tolm-mci.so' "/proc/$GAME_PID/maps" && break
+    sleep 0.1
+done
+grep -q 'libpulse' "/proc/$GAME_PID/maps" || fail "the sound control is not loaded once the windows are up"
 
 "$CLOSE_WINDOW" "$(window_id "Player 2")"
 wait_for_game_end
 [ "$GAME_STATUS" = 0 ] || fail "closing a window ended the game with status $GAME_STATUS"
 [ ! -s "$ARTIFACTS/game.err" ] || fail "the game wrote errors: $(cat "$ARTIFACTS/game.err")"
-echo "windows at their places, no sound library loaded; closing one ended the game with status 0"
+echo "windows at their places, the sound control loaded after them; closing one ended the game with status 0"

@@ -1,0 +1,418 @@
+#include "mci/audio_worker.h"
+
+#include <pulse/pulseaudio.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "mci/wave_file.h"
+
+namespace mci {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the server holds ahead of the speaker: small keeps the start quick, and the server asks
+// for more in good time.
+constexpr auto BufferTime = 50ms;
+constexpr std::size_t MaxFramesPerWrite = 4096;
+constexpr int BytesPerSample = 2;
+
+std::string lastError(pa_context* context) { return pa_strerror(pa_context_errno(context)); }
+
+}  // namespace
+
+struct AudioWorker::Ticket {
+    bool done = false;       // the worker has finished with the command
+    bool abandoned = false;  // the caller stopped waiting for it
+    Outcome outcome;
+};
+
+struct AudioWorker::Job {
+    enum Kind { Close, Open, Play };
+    Kind kind;
+    std::string path;
+    Clock::time_point deadline;
+    std::shared_ptr<Ticket> ticket;
+};
+
+// Everything the worker thread keeps; nothing here is touched from another thread.
+class AudioWorker::Audio {
+  public:
+    Audio(AudioWorker& owner, pa_mainloop* loop) : owner_(owner), loop_(loop) {}
+    ~Audio() {
+        retire(stream_);
+        retire(probe_);
+        releaseContext();
+    }
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // Connects to the sound server, unless a connection is up or on its way.
+    bool connect() {
+        if (context_ != nullptr && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) return true;
+        releaseContext();
+        context_ = pa_context_new(pa_mainloop_get_api(loop_), "TOLMPR~2");
+        if (context_ == nullptr) return failStarting(Outcome::NoOutput, "no sound client");
+        pa_context_set_state_callback(context_, &Audio::contextChanged, this);
+        // A game starts no sound server of its own.
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            const std::string reason = lastError(context_);
+            releaseContext();
+            return failStarting(Outcome::NoOutput, reason);
+        }
+        return true;
+    }
+
+    void run(Job job) {
+        if (job.kind != Job::Close && Clock::now() >= job.deadline)
+            return owner_.finish(*job.ticket, {Outcome::Late, {}, {}});
+        switch (job.kind) {
+            case Job::Close:
+                closeFile();
+                return owner_.finish(*job.ticket, {Outcome::Done, {}, {}});
+            case Job::Open:
+                return open(std::move(job));
+            case Job::Play:
+                return play(std::move(job));
+        }
+    }
+
+    // The play waiting for the server, if any, gives up at its deadline.
+    std::optional<Clock::time_point> deadline() const {
+        if (!starting_) return std::nullopt;
+        return starting_->deadline;
+    }
+    void checkDeadline() {
+        if (!starting_ || Clock::now() < starting_->deadline) return;
+        // Whatever it waited for, the connection or the stream, will tell when the server
+        // answers again; until then no play waits for it.
+        silent_ = true;
+        retire(stream_);
+        failStarting(Outcome::NoAnswer, "the sound server does not answer");
+    }
+
+  private:
+    void open(Job job) {
+        closeFile();
+        auto opened = WaveFile::open(job.path);
+        if (auto* failure = std::get_if<WaveFile::Failure>(&opened))
+            return owner_.finish(*job.ticket, {Outcome::CannotOpen, failure->reason, {}});
+        file_.emplace(std::move(std::get<WaveFile>(opened)));
+        owner_.open_ = true;
+        const auto duration =
+            std::chrono::microseconds(file_->frames() * 1'000'000 / file_->sampleRate());
+        owner_.finish(*job.ticket, {Outcome::Done, {}, duration});
+    }
+
+    void play(Job job) {
+        retire(stream_);  // a play starts its sound from the beginning
+        if (!file_) return owner_.finish(*job.ticket, {Outcome::NotOpen, "no device is open", {}});
+        if (silent_)
+            return owner_.finish(*job.ticket,
+                                 {Outcome::NoAnswer, "the sound server does not answer", {}});
+        file_->rewind();
+        fedAll_ = false;
+        starting_ = std::move(job);
+        if (connect() && pa_context_get_state(context_) == PA_CONTEXT_READY) startStream();
+        // Otherwise the connection, once up, starts it.
+    }
+
+    void closeFile() {
+        retire(stream_);
+        file_.reset();
+        owner_.open_ = false;
+    }
+
+    void startStream() {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(file_->sampleRate()),
+                                  static_cast<std::uint8_t>(file_->channels())};
+        pa_channel_map map;
+        pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+        stream_ = pa_stream_new(context_, "sound", &spec, &map);
+        if (stream_ == nullptr) {
+            failStarting(Outcome::NoOutput, lastError(context_));
+            return;
+        }
+        pa_stream_set_state_callback(stream_, &Audio::streamChanged, this);
+        pa_stream_set_write_callback(stream_, &Audio::streamWants, this);
+        const auto target = static_cast<std::uint32_t>(
+            pa_usec_to_bytes(std::chrono::microseconds(BufferTime).count(), &spec));
+        const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), target,
+                                    static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
+                                    static_cast<std::uint32_t>(-1)};
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr,
+                                       nullptr) < 0) {
+            const std::string reason = lastError(context_);
+            retire(stream_);
+            failStarting(Outcome::NoOutput, reason);
+        }
+    }
+
+    // The play has its stream: it has started, unless its caller gave up meanwhile, in which
+    // case the sound is dropped rather than heard late.
+    void started() {
+        Job job = std::move(*starting_);
+        starting_.reset();
+        bool wanted = false;
+        {
+            const std::scoped_lock lock(owner_.mutex_);
+            job.ticket->done = true;
+            wanted = !job.ticket->abandoned;
+            owner_.feeding_ = wanted;
+        }
+        if (wanted)
+            feed(pa_stream_writable_size(stream_));
+        else
+            retire(stream_);
+        owner_.changed_.notify_all();
+    }
+
+    void feed(std::size_t wanted) {
+        const std::size_t frameBytes = static_cast<std::size_t>(file_->channels()) * BytesPerSample;
+        while (!fedAll_ && wanted >= frameBytes) {
+            samples_.resize(std::min(wanted / frameBytes, MaxFramesPerWrite) *
+                            static_cast<std::size_t>(file_->channels()));
+            const std::size_t bytes = file_->read(samples_) * frameBytes;
+            if (bytes == 0) {
+                fedAll_ = true;
+                break;
+            }
+            pa_stream_write(stream_, samples_.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
+            wanted -= bytes;
+        }
+        if (fedAll_ && owner_.feeding_) {
+            // A sound shorter than the buffer would otherwise wait for the buffer to fill.
+            if (pa_operation* trigger = pa_stream_trigger(stream_, nullptr, nullptr))
+                pa_operation_unref(trigger);
+            owner_.setFeeding(false);
+        }
+    }
+
+    bool failStarting(Outcome::Kind kind, const std::string& reason) {
+        if (starting_) {
+            owner_.finish(*starting_->ticket, {kind, reason, {}});
+            starting_.reset();
+        }
+        return false;
+    }
+
+    // Lets go of a stream. One the server has not yet answered for is kept as the probe: its
+    // answer tells that the server is back.
+    void retire(pa_stream*& stream) {
+        if (stream == nullptr) return;
+        if (stream == stream_) owner_.setFeeding(false);
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_CREATING && &stream != &probe_) {
+            retire(probe_);
+            probe_ = stream;
+            pa_stream_set_state_callback(probe_, &Audio::probeChanged, this);
+        } else {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            if (state == PA_STREAM_READY) pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
+        stream = nullptr;
+    }
+
+    // Streams of a connection that has failed are gone at the server already.
+    void forgetStreams() {
+        for (pa_stream** stream : {&stream_, &probe_}) {
+            if (*stream == nullptr) continue;
+            pa_stream_set_state_callback(*stream, nullptr, nullptr);
+            pa_stream_set_write_callback(*stream, nullptr, nullptr);
+            pa_stream_unref(*stream);
+            *stream = nullptr;
+        }
+        owner_.setFeeding(false);
+    }
+
+    void releaseContext() {
+        if (context_ == nullptr) return;
+        forgetStreams();
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+
+    static void contextChanged(pa_context* context, void* self) {
+        auto& audio = *static_cast<Audio*>(self);
+        switch (pa_context_get_state(context)) {
+            case PA_CONTEXT_READY:
+                audio.silent_ = false;
+                if (audio.starting_) audio.startStream();
+                return;
+            case PA_CONTEXT_FAILED:
+            case PA_CONTEXT_TERMINATED: {
+                // The next play connects anew: a server that comes back is heard again.
+                const std::string reason = lastError(context);
+                audio.silent_ = false;
+                audio.releaseContext();
+                audio.failStarting(Outcome::NoOutput, reason);
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+    static void streamChanged(pa_stream* stream, void* self) {
+        auto& audio = *static_cast<Audio*>(self);
+        switch (pa_stream_get_state(stream)) {
+            case PA_STREAM_READY:
+                if (audio.starting_) audio.started();
+                return;
+            case PA_STREAM_FAILED: {
+                const std::string reason = lastError(audio.context_);
+                audio.retire(audio.stream_);
+                audio.failStarting(Outcome::NoOutput, reason);
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+    static void streamWants(pa_stream*, std::size_t bytes, void* self) {
+        auto& audio = *static_cast<Audio*>(self);
+        if (!audio.starting_) audio.feed(bytes);
+    }
+
+    static void probeChanged(pa_stream* stream, void* self) {
+        auto& audio = *static_cast<Audio*>(self);
+        if (pa_stream_get_state(stream) == PA_STREAM_CREATING) return;
+        audio.silent_ = false;
+        audio.retire(audio.probe_);
+    }
+
+    AudioWorker& owner_;
+    pa_mainloop* loop_;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;  // the sound playing, or the play's stream on its way
+    pa_stream* probe_ = nullptr;   // a stream that came too late, kept until the server answers
+    bool silent_ = false;          // the server has left a request unanswered past its deadline
+    std::optional<WaveFile> file_;
+    std::optional<Job> starting_;  // the play waiting for the server
+    bool fedAll_ = false;
+    std::vector<std::int16_t> samples_;
+};
+
+AudioWorker::AudioWorker()
+    : wakeUp_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      loop_(pa_mainloop_new()),
+      audio_(std::make_unique<Audio>(*this, loop_)),
+      thread_([this] { run(); }) {}
+
+AudioWorker::~AudioWorker() {
+    {
+        const std::scoped_lock lock(mutex_);
+        quit_ = true;
+    }
+    wake();
+    thread_.join();
+    pa_mainloop_free(loop_);
+    ::close(wakeUp_);
+}
+
+void AudioWorker::wake() { ::eventfd_write(wakeUp_, 1); }
+
+Outcome AudioWorker::close(Clock::time_point deadline) {
+    return call({Job::Close, {}, deadline, nullptr});
+}
+
+Outcome AudioWorker::open(const std::string& path, Clock::time_point deadline) {
+    return call({Job::Open, path, deadline, nullptr});
+}
+
+Outcome AudioWorker::play(Clock::time_point deadline) {
+    return call({Job::Play, {}, deadline, nullptr});
+}
+
+void AudioWorker::waitUntilFed(Clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_until(lock, deadline, [this] { return !feeding_; });
+}
+
+Outcome AudioWorker::call(Job job) {
+    auto ticket = std::make_shared<Ticket>();
+    job.ticket = ticket;
+    const Clock::time_point deadline = job.deadline;
+    std::unique_lock lock(mutex_);
+    // While the worker is still held by a command it was late for, the next ones are handed
+    // over without waiting: it takes them up, or drops them as late, once it is free.
+    const bool wait = overdue_ == nullptr || overdue_->done;
+    jobs_.push_back(std::move(job));
+    wake();
+    if (wait) {
+        overdue_.reset();
+        // A little past the deadline, so that the worker's own verdict on time is heard.
+        if (changed_.wait_until(lock, deadline + 2ms, [&] { return ticket->done; }))
+            return ticket->outcome;
+        overdue_ = ticket;
+    }
+    ticket->abandoned = true;
+    return {Outcome::Late, {}, {}};
+}
+
+void AudioWorker::finish(Ticket& ticket, Outcome outcome) {
+    {
+        const std::scoped_lock lock(mutex_);
+        ticket.done = true;
+        ticket.outcome = std::move(outcome);
+    }
+    changed_.notify_all();
+}
+
+void AudioWorker::setFeeding(bool feeding) {
+    {
+        const std::scoped_lock lock(mutex_);
+        feeding_ = feeding;
+    }
+    changed_.notify_all();
+}
+
+void AudioWorker::run() {
+    pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+    pa_io_event* jobsWaiting = api->io_new(
+        api, wakeUp_, PA_IO_EVENT_INPUT,
+        [](pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* self) {
+            static_cast<AudioWorker*>(self)->takeJobs();
+        },
+        this);
+    audio_->connect();  // so that the first sound costs no more than the next
+    for (;;) {
+        audio_->checkDeadline();
+        int timeout = -1;
+        if (const auto deadline = audio_->deadline()) {
+            const auto left =
+                std::chrono::ceil<std::chrono::microseconds>(*deadline - Clock::now()).count();
+            timeout = static_cast<int>(std::max<long long>(left, 0));
+        }
+        if (pa_mainloop_prepare(loop_, timeout) < 0 || pa_mainloop_poll(loop_) < 0 ||
+            pa_mainloop_dispatch(loop_) < 0)
+            break;
+    }
+    audio_.reset();  // on this thread, which alone has touched the connection
+    api->io_free(jobsWaiting);
+}
+
+void AudioWorker::takeJobs() {
+    eventfd_t count = 0;
+    ::eventfd_read(wakeUp_, &count);
+    std::deque<Job> jobs;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (quit_) return pa_mainloop_quit(loop_, 0);
+        jobs.swap(jobs_);
+    }
+    // A command comes after the deadline of the play before it has passed: let that go first.
+    audio_->checkDeadline();
+    for (Job& job : jobs) audio_->run(std::move(job));
+}
+
+}  // namespace mci
