@@ -37,8 +37,13 @@ std::variant<WaveFile, WaveFile::Failure> WaveFile::open(const std::string& path
     // could be swapped in between.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) return Failure{"file not found"};
-        return Failure{std::strerror(errno)};
+        const int error = errno;
+        if (error == ENOENT) return Failure{"file not found"};
+        // A socket cannot be opened at all; say what it is rather than what open says.
+        struct stat status {};
+        if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return Failure{std::string("not a regular file (") + kindOf(status.st_mode) + ")"};
+        return Failure{std::strerror(error)};
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 
 namespace soundtest {
@@ -38,15 +40,25 @@ std::vector<std::string> WarningLog::lines() const {
     return logged;
 }
 void runCue(mci::MultimediaControl& control, const std::string& fileName) {
+    slowestCommandOfCue(control, fileName);
+}
+
+double slowestCommandOfCue(mci::MultimediaControl& control, const std::string& fileName) {
     using Control = mci::MultimediaControl;
     control.setProperty(Control::Notify, false);
     control.setProperty(Control::Wait, true);
     control.setProperty(Control::Shareable, false);
     control.setProperty(Control::DeviceType, std::string("WaveAudio"));
     control.setProperty(Control::FileName, fileName);
-    control.setProperty(Control::Command, std::string("Close"));
-    control.setProperty(Control::Command, std::string("Open"));
-    control.setProperty(Control::Command, std::string("Play"));
+    double slowest = 0;
+    for (const char* command : {"Close", "Open", "Play"}) {
+        const auto start = std::chrono::steady_clock::now();
+        control.setProperty(Control::Command, std::string(command));
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
+    }
+    return slowest;
 }
 
 }  // namespace soundtest

@@ -1,9 +1,15 @@
 // The multimedia control: its properties and commands, what it throws, and how it treats files
 // it cannot play. Runs beside a private sound server, so a good file really plays.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 #include "mci/control_error.h"
 #include "mci/multimedia_control.h"
@@ -24,6 +30,18 @@ std::string inDir(const QTemporaryDir& dir, const char* name) {
 
 void set(MultimediaControl& control, int id, const char* text) {
     control.setProperty(id, std::string(text));
+}
+
+// A unix socket bound at `path`, left open for the rest of the run.
+int listeningSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 1) != 0)
+        return -1;
+    return fd;
 }
 
 bool contains(const std::string& text, const std::string& part) {
@@ -161,6 +179,10 @@ class MultimediaControlTest : public QObject {
         QTest::newRow("no data chunk")
             << bytes(wav.substr(0, 36)).replace(4, 4, "\x1c\0\0\0") << false << "";
         QTest::newRow("not a WAV (AIFF)") << QString() << false << "not a WAV";
+        // Opening these could block for ever, or read for ever.
+        QTest::newRow("a pipe nobody writes") << QString() << false << "a pipe";
+        QTest::newRow("a character device") << QString() << false << "a character device";
+        QTest::newRow("a socket") << QString() << false << "a socket";
     }
     void badFilesPlayNothingAndHarmNothing() {
         QFETCH(QString, content);
@@ -174,6 +196,12 @@ class MultimediaControlTest : public QObject {
             QVERIFY(QDir(here.path()).mkdir("Good.WAV"));
         else if (QTest::currentDataTag() == QByteArray("not a WAV (AIFF)"))
             soundtest::writeTone(name, Tone{.format = SF_FORMAT_AIFF | SF_FORMAT_PCM_16});
+        else if (reason == "a pipe")
+            QCOMPARE(::mkfifo(name.c_str(), 0600), 0);
+        else if (reason == "a character device")
+            QCOMPARE(::symlink("/dev/zero", name.c_str()), 0);
+        else if (reason == "a socket")
+            QVERIFY(listeningSocket(here.filePath("Good.WAV").toStdString()) >= 0);
         else if (!content.isNull())
             soundtest::writeBytes(name, content.toLatin1().toStdString());
 
@@ -181,7 +209,7 @@ class MultimediaControlTest : public QObject {
         soundtest::WarningLog& warnings = soundtest::WarningLog::instance();
         warnings.clear();
         for (int run = 0; run < 2; ++run) {
-            soundtest::runCue(control, name);
+            QVERIFY(soundtest::slowestCommandOfCue(control, name) < 25);
             QVERIFY(!control.isOpen());
         }
         QCOMPARE(control.error(), MultimediaControl::Error::NotOpen);

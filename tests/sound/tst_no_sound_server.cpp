@@ -1,10 +1,17 @@
-// With no sound server to reach, every cue still runs to its end at once, the controls keep the
-// reason, and standard error hears of it in one line, however many cues follow.
+// With no sound server to reach, or one that takes the connection and never answers, every cue
+// still runs to its end at once, the controls keep the reason, and standard error hears of it in
+// one line, however many cues follow.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+
 #include <cstdio>
+#include <cstring>
 
 #include "mci/multimedia_control.h"
 #include "tests/sound/control_driver.h"
@@ -38,6 +45,45 @@ class NoSoundServerTest : public QObject {
         QCOMPARE(lines.size(), std::size_t{1});
         QVERIFY2(lines[0].starts_with("sound: no sound output"), lines[0].c_str());
         std::printf("the one warning: %s\n", lines[0].c_str());
+    }
+
+    // A socket that takes connections and never says a word: a hung sound server.
+    void muteServerHoldsNothing() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("native").toStdString();
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(server >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        QCOMPARE(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(server, 16), 0);
+        qputenv("PULSE_SERVER", QByteArray("unix:") + path.c_str());
+
+        soundtest::WarningLog& warnings = soundtest::WarningLog::instance();
+        warnings.clear();
+        QVERIFY(QDir::setCurrent(SOUNDS_DIR));
+        QElapsedTimer clock;
+        clock.start();
+        {
+            MultimediaControl good;
+            MultimediaControl bad;
+            QVERIFY2(clock.elapsed() < 5, qPrintable(QString::number(clock.elapsed())));
+            for (int shot = 0; shot < 5; ++shot) {
+                const double slowest = std::max(soundtest::slowestCommandOfCue(good, "Good.WAV"),
+                                                soundtest::slowestCommandOfCue(bad, "Bad.WAV"));
+                QVERIFY2(slowest < 25, qPrintable(QString::number(slowest)));
+                QCOMPARE(good.error(), MultimediaControl::Error::NoAnswer);
+                QCOMPARE(bad.error(), MultimediaControl::Error::NoAnswer);
+                QTest::qWait(50);
+            }
+            clock.restart();
+        }
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        ::close(server);
+        const std::vector<std::string> lines = warnings.lines();
+        QCOMPARE(lines.size(), std::size_t{1});
+        QVERIFY2(lines[0].find("does not answer") != std::string::npos, lines[0].c_str());
     }
 };
 
