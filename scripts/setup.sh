@@ -20,8 +20,9 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# BUILD_DIR and SANITIZE choose another build, such as the sanitized one of the test command.
+# BUILD_DIR and SANITIZE choose another build, such as the sanitized ones of the test command;
+# BUILD_TARGET builds only part of it.
 build=${BUILD_DIR:-$top/build}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     -DSANITIZE="${SANITIZE:-}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" --target "${BUILD_TARGET:-all}"
