@@ -23,6 +23,11 @@ constexpr int BytesPerSample = 2;
 
 std::string lastError(pa_context* context) { return pa_strerror(pa_context_errno(context)); }
 
+// Set while a request to the sound server has gone unanswered past its deadline. It is the
+// server's state, not one control's: once one control has waited in vain, the other plays
+// nothing either rather than wait out its own bound in the same shot.
+std::atomic<bool> serverSilent = false;
+
 }  // namespace
 
 struct AudioWorker::Ticket {
@@ -47,6 +52,7 @@ class AudioWorker::Audio {
         retire(stream_);
         retire(probe_);
         releaseContext();
+        heardFromServer();  // the next control to play finds out anew
     }
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -90,7 +96,8 @@ class AudioWorker::Audio {
         if (!starting_ || Clock::now() < starting_->deadline) return;
         // Whatever it waited for, the connection or the stream, will tell when the server
         // answers again; until then no play waits for it.
-        silent_ = true;
+        serverSilent = true;
+        probing_ = true;
         retire(stream_);
         failStarting(Outcome::NoAnswer, "the sound server does not answer");
     }
@@ -111,7 +118,7 @@ class AudioWorker::Audio {
     void play(Job job) {
         retire(stream_);  // a play starts its sound from the beginning
         if (!file_) return owner_.finish(*job.ticket, {Outcome::NotOpen, "no device is open", {}});
-        if (silent_)
+        if (serverSilent)
             return owner_.finish(*job.ticket,
                                  {Outcome::NoAnswer, "the sound server does not answer", {}});
         file_->rewind();
@@ -231,6 +238,11 @@ class AudioWorker::Audio {
         owner_.setFeeding(false);
     }
 
+    void heardFromServer() {
+        if (probing_) serverSilent = false;
+        probing_ = false;
+    }
+
     void releaseContext() {
         if (context_ == nullptr) return;
         forgetStreams();
@@ -244,14 +256,14 @@ class AudioWorker::Audio {
         auto& audio = *static_cast<Audio*>(self);
         switch (pa_context_get_state(context)) {
             case PA_CONTEXT_READY:
-                audio.silent_ = false;
+                audio.heardFromServer();
                 if (audio.starting_) audio.startStream();
                 return;
             case PA_CONTEXT_FAILED:
             case PA_CONTEXT_TERMINATED: {
                 // The next play connects anew: a server that comes back is heard again.
                 const std::string reason = lastError(context);
-                audio.silent_ = false;
+                audio.heardFromServer();
                 audio.releaseContext();
                 audio.failStarting(Outcome::NoOutput, reason);
                 return;
@@ -286,7 +298,7 @@ class AudioWorker::Audio {
     static void probeChanged(pa_stream* stream, void* self) {
         auto& audio = *static_cast<Audio*>(self);
         if (pa_stream_get_state(stream) == PA_STREAM_CREATING) return;
-        audio.silent_ = false;
+        audio.heardFromServer();
         audio.retire(audio.probe_);
     }
 
@@ -295,7 +307,7 @@ class AudioWorker::Audio {
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;  // the sound playing, or the play's stream on its way
     pa_stream* probe_ = nullptr;   // a stream that came too late, kept until the server answers
-    bool silent_ = false;          // the server has left a request unanswered past its deadline
+    bool probing_ = false;         // waiting for the answer that ends serverSilent
     std::optional<WaveFile> file_;
     std::optional<Job> starting_;  // the play waiting for the server
     bool fedAll_ = false;
