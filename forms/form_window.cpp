@@ -59,10 +59,15 @@ FormWindow::FormWindow(Form& form) : form_(form) {
                           layout.clientHeight));
 
     std::map<int, QPushButton*> byTabIndex;
+    // Where buttons overlap, the one stored first lies on top, for clicks as for drawing: each
+    // goes beneath the one stored before it, since a widget created later would lie above.
+    QWidget* above = nullptr;
     for (const ControlLayout& control : layout.controls) {
         const auto* stored = std::get_if<ButtonLayout>(&control);
         if (!stored) continue;
         auto* button = new QPushButton(this);
+        if (above) button->stackUnder(above);
+        above = button;
         button->setGeometry(pixelRect(static_cast<float>(stored->left),
                                       static_cast<float>(stored->top), stored->width,
                                       stored->height));
