@@ -26,6 +26,22 @@ colour_box() {
         awk -F'[x+]' '$1 > 0 { print $3, $4, $3 + $1 - 1, $4 + $2 - 1 }'
 }
 
+# The runs of black device pixels that a window shows along one line through a logical client
+# pixel: "row Y" runs across at Y, "column X" runs down at X. Prints "FIRST LAST" for each run.
+black_runs() {
+    local window=$1 axis=$2 at crop
+    at=$(device_pixel 0 "$3")
+    if [ "$axis" = row ]; then crop="10000x1+0+$at"; else crop="1x10000+$at+0"; fi
+    import -window "$window" png:- 2>/dev/null |
+        convert - -crop "$crop" +repage -fill white +opaque black txt:- |
+        awk -v axis="$axis" -F'[,: ]+' '
+            NR > 1 { place = axis == "row" ? $1 : $2; black = $0 ~ /#000000/
+                     if (black && !inside) first = place
+                     if (!black && inside) print first, last
+                     inside = black; last = place }
+            END { if (inside) print first, last }'
+}
+
 # The colour "RRGGBB" that a window shows at a logical client pixel (at the middle of its device
 # pixels).
 colour_at() {

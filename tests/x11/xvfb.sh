@@ -19,12 +19,13 @@ fail() {
     exit 1
 }
 
-# A display number nobody uses; -displayfd lets Xvfb pick and report it.
+# A display number nobody uses; -displayfd lets Xvfb pick and report it. XVFB_SCREEN sets the
+# screen's size and depth.
 start_xvfb() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     local display
     read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
@@ -43,6 +44,13 @@ start_game() {
     GAME_PID=$!
     window_id "Player 1" >/dev/null
     window_id "Player 2" >/dev/null
+}
+
+# Ends a game started by start_game.
+stop_game() {
+    kill "$GAME_PID" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+    GAME_PID=""
 }
 
 # The id of the window with the given title, waiting for it to be mapped.
