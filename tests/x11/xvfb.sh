@@ -4,9 +4,11 @@
 set -euo pipefail
 XVFB_PID=""
 GAME_PID=""
+WM_PID=""
 
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "${XDG_RUNTIME_DIR:-}" ] && [[ "$XDG_RUNTIME_DIR" == /tmp/* ]] && rm -rf "$XDG_RUNTIME_DIR"
@@ -34,6 +36,19 @@ start_xvfb() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
+}
+
+# Starts openbox with its default settings, as a new user has it, and waits until it manages the
+# screen. Call after start_xvfb.
+start_window_manager() {
+    XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache \
+        openbox --sm-disable >"$ARTIFACTS/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$ARTIFACTS/openbox.log")"
 }
 
 # Starts the game from its own folder, or from GAME_DIR, so that its sound files resolve by bare
