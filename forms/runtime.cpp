@@ -1,23 +1,16 @@
 #include "forms/runtime.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 #include "forms/errors.h"
+#include "forms/message_box.h"
 #include "forms/program_end.h"
 
 namespace forms {
 namespace {
 
 Runtime* currentRuntime = nullptr;
-
-void showMessageBox(const std::string& prompt, const std::string& caption) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                    QString::fromStdString(prompt), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
 
 }  // namespace
 

@@ -4,9 +4,11 @@
 set -euo pipefail
 XVFB_PID=""
 GAME_PID=""
+WM_PID=""
 
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "${XDG_RUNTIME_DIR:-}" ] && [[ "$XDG_RUNTIME_DIR" == /tmp/* ]] && rm -rf "$XDG_RUNTIME_DIR"
@@ -19,12 +21,13 @@ fail() {
     exit 1
 }
 
-# A display number nobody uses; -displayfd lets Xvfb pick and report it.
+# A display number nobody uses; -displayfd lets Xvfb pick and report it. XVFB_SCREEN sets the
+# screen's size and depth.
 start_xvfb() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     local display
     read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
@@ -35,6 +38,19 @@ start_xvfb() {
     export XDG_RUNTIME_DIR
 }
 
+# Starts openbox with its default settings, as a new user has it, and waits until it manages the
+# screen. Call after start_xvfb.
+start_window_manager() {
+    XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache \
+        openbox --sm-disable >"$ARTIFACTS/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$ARTIFACTS/openbox.log")"
+}
+
 # Starts the game from its own folder, or from GAME_DIR, so that its sound files resolve by bare
 # name.
 start_game() {
@@ -43,6 +59,13 @@ start_game() {
     GAME_PID=$!
     window_id "Player 1" >/dev/null
     window_id "Player 2" >/dev/null
+}
+
+# Ends a game started by start_game.
+stop_game() {
+    kill "$GAME_PID" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+    GAME_PID=""
 }
 
 # The id of the window with the given title, waiting for it to be mapped.
