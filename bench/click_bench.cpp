@@ -4,10 +4,14 @@
 
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <vector>
 
 #include "bench/paint_watch.h"
 #include "bench/settle.h"
+#include "bench/stalled_server.h"
 #include "boards/windows.h"
 #include "forms/form_window.h"
 #include "mci/deferred_control.h"
@@ -94,21 +98,19 @@ void shot(benchmark::State& state, bool onFlag) {
         state.ResumeTiming();
     }
 }
-// The first shot of a process, at a flag: its cues also open the audio output, which the game
-// leaves until its first sound. Meaningful only as the one benchmark a process runs.
-void BM_FirstShot(benchmark::State& state) {
-    Game game;
+// The first shot of a process, at a flag, a moment after the windows are up, as a player's first
+// click comes: meanwhile the controls have connected to the sound server (and, in the program,
+// loaded their module), off the start-up path. Meaningful only as the one benchmark a process
+// runs.
+void firstShot(benchmark::State& state, bool asTheProgram) {
+    Game game(asTheProgram);
+    QTest::qWait(200);
     game.deliver(kUp), game.deliver(kUp);
     for (auto _ : state) game.deliver(kFire);
 }
+void BM_FirstShot(benchmark::State& state) { firstShot(state, false); }
+void BM_FirstShotLoadingModule(benchmark::State& state) { firstShot(state, true); }
 BENCHMARK(BM_FirstShot)->Iterations(1);
-
-// The same in the program, whose first cue also loads the control's module.
-void BM_FirstShotLoadingModule(benchmark::State& state) {
-    Game game(true);
-    game.deliver(kUp), game.deliver(kUp);
-    for (auto _ : state) game.deliver(kFire);
-}
 BENCHMARK(BM_FirstShotLoadingModule)->Iterations(1);
 
 void BM_ShotNoFlag(benchmark::State& state) { shot(state, false); }
@@ -118,6 +120,48 @@ void BM_ShotFlag(benchmark::State& state) { shot(state, true); }
 constexpr int kShots = 2000;
 BENCHMARK(BM_ShotNoFlag)->Iterations(kShots);
 BENCHMARK(BM_ShotFlag)->Iterations(kShots);
+
+// Shots at a flag while the sound server does not answer: each shot's handler time, whose median
+// and longest the counters give (the first shot of a stall waits out the bound, the rest do not
+// wait).
+void stalledShots(benchmark::State& state, Game& game) {
+    game.deliver(kUp), game.deliver(kUp);
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.deliver(kFire);
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+        state.PauseTiming();
+        game.undoShot();
+        state.ResumeTiming();
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["max_us"] = us.back();
+}
+
+// The server paused (SIGSTOP) in mid-game: it took the game's connections, then stopped.
+void BM_ShotFlagServerPaused(benchmark::State& state) {
+    const pid_t server = bench::soundServerPid();
+    if (server <= 0) return state.SkipWithError("no sound server of the benchmarks' own");
+    Game game;
+    QTest::qWait(200);
+    ::kill(server, SIGSTOP);
+    stalledShots(state, game);
+    ::kill(server, SIGCONT);
+}
+BENCHMARK(BM_ShotFlagServerPaused)->Iterations(200);
+
+// A server that takes every connection and never answers, from the start.
+void BM_ShotFlagMuteServer(benchmark::State& state) {
+    const bench::MuteServer mute;
+    Game game;
+    QTest::qWait(200);
+    stalledShots(state, game);
+}
+BENCHMARK(BM_ShotFlagMuteServer)->Iterations(200);
 
 // From the press of a real button until every window the click changed has painted: a move
 // changes its own board, a shot both.

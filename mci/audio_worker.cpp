@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "mci/wave_file.h"
@@ -45,12 +46,16 @@ struct AudioWorker::Job {
 };
 
 // Everything the worker thread keeps; nothing here is touched from another thread.
+//
+// Open makes the file's stream at the server at once, corked, so that by the Play right after it
+// the server has usually answered, and Play only writes the first samples and uncorks. A stream
+// that is not ready by the play's deadline is never written to: the sound is dropped, not heard
+// late.
 class AudioWorker::Audio {
   public:
     Audio(AudioWorker& owner, pa_mainloop* loop) : owner_(owner), loop_(loop) {}
     ~Audio() {
         retire(stream_);
-        retire(probe_);
         releaseContext();
         heardFromServer();  // the next control to play finds out anew
     }
@@ -78,8 +83,7 @@ class AudioWorker::Audio {
             return owner_.finish(*job.ticket, {Outcome::Late, {}, {}});
         switch (job.kind) {
             case Job::Close:
-                closeFile();
-                return owner_.finish(*job.ticket, {Outcome::Done, {}, {}});
+                return closeFile();
             case Job::Open:
                 return open(std::move(job));
             case Job::Play:
@@ -94,8 +98,8 @@ class AudioWorker::Audio {
     }
     void checkDeadline() {
         if (!starting_ || Clock::now() < starting_->deadline) return;
-        // Whatever it waited for, the connection or the stream, will tell when the server
-        // answers again; until then no play waits for it.
+        // Whatever it waited for, the connection or the stream, tells when the server answers
+        // again; until then no play waits for it.
         serverSilent = true;
         probing_ = true;
         retire(stream_);
@@ -113,28 +117,34 @@ class AudioWorker::Audio {
         const auto duration =
             std::chrono::microseconds(file_->frames() * 1'000'000 / file_->sampleRate());
         owner_.finish(*job.ticket, {Outcome::Done, {}, duration});
+        prepareStream();
     }
 
     void play(Job job) {
-        retire(stream_);  // a play starts its sound from the beginning
         if (!file_) return owner_.finish(*job.ticket, {Outcome::NotOpen, "no device is open", {}});
         if (serverSilent)
             return owner_.finish(*job.ticket,
                                  {Outcome::NoAnswer, "the sound server does not answer", {}});
+        if (played_) retire(stream_);  // playing again starts from the beginning, anew
+        played_ = true;
         file_->rewind();
         fedAll_ = false;
         starting_ = std::move(job);
-        if (connect() && pa_context_get_state(context_) == PA_CONTEXT_READY) startStream();
-        // Otherwise the connection, once up, starts it.
+        if (stream_ != nullptr && pa_stream_get_state(stream_) == PA_STREAM_READY) return started();
+        if (stream_ == nullptr) prepareStream();
+        // Otherwise the stream, once ready, starts it.
     }
 
     void closeFile() {
         retire(stream_);
         file_.reset();
-        owner_.open_ = false;
+        played_ = false;
     }
 
-    void startStream() {
+    // The open file's stream, corked, once the server is connected.
+    void prepareStream() {
+        if (stream_ != nullptr || !file_ || serverSilent) return;
+        if (!connect() || pa_context_get_state(context_) != PA_CONTEXT_READY) return;
         const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(file_->sampleRate()),
                                   static_cast<std::uint8_t>(file_->channels())};
         pa_channel_map map;
@@ -148,10 +158,9 @@ class AudioWorker::Audio {
         pa_stream_set_write_callback(stream_, &Audio::streamWants, this);
         const auto target = static_cast<std::uint32_t>(
             pa_usec_to_bytes(std::chrono::microseconds(BufferTime).count(), &spec));
-        const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), target,
-                                    static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
-                                    static_cast<std::uint32_t>(-1)};
-        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr,
+        constexpr auto Default = static_cast<std::uint32_t>(-1);
+        const pa_buffer_attr buffer{Default, target, Default, Default, Default};
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_START_CORKED, nullptr,
                                        nullptr) < 0) {
             const std::string reason = lastError(context_);
             retire(stream_);
@@ -159,8 +168,20 @@ class AudioWorker::Audio {
         }
     }
 
-    // The play has its stream: it has started, unless its caller gave up meanwhile, in which
-    // case the sound is dropped rather than heard late.
+    // A connection's first stream costs more than the next, at both ends: pay for it before the
+    // first sound, with a stream that is let go of as soon as it is there.
+    void warmUp() {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, 44100, 1};
+        pa_stream* stream = pa_stream_new(context_, "sound", &spec, nullptr);
+        if (stream == nullptr) return;
+        if (pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_START_CORKED, nullptr,
+                                       nullptr) < 0)
+            return pa_stream_unref(stream);
+        retire(stream);
+    }
+
+    // The play has its ready stream: it starts now, unless its caller gave up meanwhile, in
+    // which case the sound is dropped rather than heard late.
     void started() {
         Job job = std::move(*starting_);
         starting_.reset();
@@ -171,10 +192,13 @@ class AudioWorker::Audio {
             wanted = !job.ticket->abandoned;
             owner_.feeding_ = wanted;
         }
-        if (wanted)
+        if (wanted) {
             feed(pa_stream_writable_size(stream_));
-        else
+            if (pa_operation* uncork = pa_stream_cork(stream_, 0, nullptr, nullptr))
+                pa_operation_unref(uncork);
+        } else {
             retire(stream_);
+        }
         owner_.changed_.notify_all();
     }
 
@@ -207,34 +231,36 @@ class AudioWorker::Audio {
         return false;
     }
 
-    // Lets go of a stream. One the server has not yet answered for is kept as the probe: its
-    // answer tells that the server is back.
+    // Lets go of the stream. One the server has not yet answered for is kept until it does, then
+    // let go: its answer also tells that the server is back.
     void retire(pa_stream*& stream) {
         if (stream == nullptr) return;
-        if (stream == stream_) owner_.setFeeding(false);
+        owner_.setFeeding(false);
         pa_stream_set_write_callback(stream, nullptr, nullptr);
-        const pa_stream_state_t state = pa_stream_get_state(stream);
-        if (state == PA_STREAM_CREATING && &stream != &probe_) {
-            retire(probe_);
-            probe_ = stream;
-            pa_stream_set_state_callback(probe_, &Audio::probeChanged, this);
+        if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
+            pa_stream_set_state_callback(stream, &Audio::retiredChanged, this);
+            retiring_.push_back(stream);
         } else {
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            if (state == PA_STREAM_READY) pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
+            release(stream);
         }
         stream = nullptr;
     }
 
+    static void release(pa_stream* stream) {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        if (pa_stream_get_state(stream) == PA_STREAM_READY) pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+
     // Streams of a connection that has failed are gone at the server already.
     void forgetStreams() {
-        for (pa_stream** stream : {&stream_, &probe_}) {
-            if (*stream == nullptr) continue;
-            pa_stream_set_state_callback(*stream, nullptr, nullptr);
-            pa_stream_set_write_callback(*stream, nullptr, nullptr);
-            pa_stream_unref(*stream);
-            *stream = nullptr;
+        if (stream_ != nullptr) retiring_.push_back(std::exchange(stream_, nullptr));
+        for (pa_stream* stream : retiring_) {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
         }
+        retiring_.clear();
         owner_.setFeeding(false);
     }
 
@@ -257,7 +283,8 @@ class AudioWorker::Audio {
         switch (pa_context_get_state(context)) {
             case PA_CONTEXT_READY:
                 audio.heardFromServer();
-                if (audio.starting_) audio.startStream();
+                if (!audio.file_) audio.warmUp();
+                audio.prepareStream();
                 return;
             case PA_CONTEXT_FAILED:
             case PA_CONTEXT_TERMINATED: {
@@ -292,23 +319,25 @@ class AudioWorker::Audio {
 
     static void streamWants(pa_stream*, std::size_t bytes, void* self) {
         auto& audio = *static_cast<Audio*>(self);
-        if (!audio.starting_) audio.feed(bytes);
+        if (audio.owner_.feeding_) audio.feed(bytes);
     }
 
-    static void probeChanged(pa_stream* stream, void* self) {
+    static void retiredChanged(pa_stream* stream, void* self) {
         auto& audio = *static_cast<Audio*>(self);
         if (pa_stream_get_state(stream) == PA_STREAM_CREATING) return;
         audio.heardFromServer();
-        audio.retire(audio.probe_);
+        std::erase(audio.retiring_, stream);
+        release(stream);
     }
 
     AudioWorker& owner_;
     pa_mainloop* loop_;
     pa_context* context_ = nullptr;
-    pa_stream* stream_ = nullptr;  // the sound playing, or the play's stream on its way
-    pa_stream* probe_ = nullptr;   // a stream that came too late, kept until the server answers
-    bool probing_ = false;         // waiting for the answer that ends serverSilent
+    pa_stream* stream_ = nullptr;       // the open file's stream
+    std::vector<pa_stream*> retiring_;  // let go of before the server answered for them
+    bool probing_ = false;              // waiting for the answer that ends serverSilent
     std::optional<WaveFile> file_;
+    bool played_ = false;          // the stream has been used by a play
     std::optional<Job> starting_;  // the play waiting for the server
     bool fedAll_ = false;
     std::vector<std::int16_t> samples_;
@@ -333,8 +362,11 @@ AudioWorker::~AudioWorker() {
 
 void AudioWorker::wake() { ::eventfd_write(wakeUp_, 1); }
 
-Outcome AudioWorker::close(Clock::time_point deadline) {
-    return call({Job::Close, {}, deadline, nullptr});
+void AudioWorker::close() {
+    const std::scoped_lock lock(mutex_);
+    open_ = false;
+    jobs_.push_back({Job::Close, {}, Clock::time_point::max(), nullptr});
+    wake();
 }
 
 Outcome AudioWorker::open(const std::string& path, Clock::time_point deadline) {

@@ -44,7 +44,8 @@ class AudioWorker {
     AudioWorker(const AudioWorker&) = delete;
     AudioWorker& operator=(const AudioWorker&) = delete;
 
-    Outcome close(Clock::time_point deadline);
+    // Closes without waiting: the worker does it before the next command.
+    void close();
     Outcome open(const std::string& path, Clock::time_point deadline);
     // Done once the sound's first samples are with the server.
     Outcome play(Clock::time_point deadline);

@@ -74,7 +74,7 @@ void MultimediaControl::run(std::string_view command, bool waitForIt) {
     errorMessage_.clear();
     const auto deadline = AudioWorker::Clock::now() + CommandBound;
     if (sameWord(command, "Close"))
-        take(worker_.close(deadline), "Close");
+        worker_.close();
     else if (sameWord(command, "Open"))
         open(deadline);
     else if (sameWord(command, "Play"))
@@ -86,12 +86,12 @@ void MultimediaControl::run(std::string_view command, bool waitForIt) {
 
 void MultimediaControl::open(AudioWorker::Clock::time_point deadline) {
     if (!sameWord(deviceType_, "WaveAudio")) {
-        take(worker_.close(deadline), "Close");
+        worker_.close();
         throw ControlError("multimedia control: unknown device type \"" + deviceType_ +
                            "\" (it plays WaveAudio)");
     }
     if (fileName_.empty()) {
-        take(worker_.close(deadline), "Close");
+        worker_.close();
         return fail(Error::CannotOpen, "no file name to open");
     }
     take(worker_.open(fileName_, deadline), "Open");
