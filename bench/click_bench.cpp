@@ -113,6 +113,23 @@ void BM_FirstShotLoadingModule(benchmark::State& state) { firstShot(state, true)
 BENCHMARK(BM_FirstShot)->Iterations(1);
 BENCHMARK(BM_FirstShotLoadingModule)->Iterations(1);
 
+// A later shot at a flag, as a game has them: each after a pause in which the controls' threads
+// and the sound server have gone idle, as they have before a process's first shot.
+void BM_ShotFlagAfterIdle(benchmark::State& state) {
+    Game game;
+    game.deliver(kUp), game.deliver(kUp);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::qWait(200);
+        state.ResumeTiming();
+        game.deliver(kFire);
+        state.PauseTiming();
+        game.undoShot();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShotFlagAfterIdle)->Iterations(5);
+
 void BM_ShotNoFlag(benchmark::State& state) { shot(state, false); }
 void BM_ShotFlag(benchmark::State& state) { shot(state, true); }
 // Fixed counts: undoing a shot repaints both boards, and that pause would otherwise be run for

@@ -4,12 +4,13 @@ BEGIN {
     label["BM_CursorMove"] = "Cursor move: handler"
     label["BM_ShotNoFlag"] = "Shot, no flag: handler (shot cue)"
     label["BM_ShotFlag"] = "Shot, a flag: handler (both cues)"
+    label["BM_ShotFlagAfterIdle"] = "Shot, a flag, 0.2 s after the last: handler (both cues)"
     label["BM_CueCommand/Close"] = "One cue: Close alone"
     label["BM_CueCommand/Open"] = "One cue: Open alone"
     label["BM_CueCommand/Play"] = "One cue: Play alone"
     label["BM_MoveRepainted"] = "Move click until its board repainted"
     label["BM_ShotRepainted"] = "Shot click until both boards repainted"
-    goal["BM_ShotNoFlag"] = 1000; goal["BM_ShotFlag"] = 1000
+    goal["BM_ShotNoFlag"] = 1000; goal["BM_ShotFlag"] = 1000; goal["BM_ShotFlagAfterIdle"] = 1000
     goal["BM_MoveRepainted"] = 16000; goal["BM_ShotRepainted"] = 16000
     scale["ns"] = 0.001; scale["us"] = 1; scale["ms"] = 1000
 }

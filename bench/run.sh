@@ -63,6 +63,23 @@ first_shot_row() {
         }'
 }
 
+# Shots at a flag while the sound server does not answer: the median and the longest handler time
+# of 200 shots, against the bound a command may hold the board. Arguments: the benchmark, a note.
+stalled_rows() {
+    QT_QPA_PLATFORM=offscreen "$bin/click_bench" --benchmark_filter="^$1/" --benchmark_format=csv \
+        2>"$work/click.err" | awk -F, -v note="$2" '
+        NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); column[$i] = i }; next }
+        {
+            split("median longest", which, " ")
+            value["median"] = $column["median_us"]; value["longest"] = $column["max_us"]
+            for (k = 1; k <= 2; ++k) {
+                us = value[which[k]]
+                printf "| Shot, a flag: handler, %s of 200, %s | %.1f µs | bound < 25000 µs | %.3fx | %s |\n",
+                    which[k], note, us, us / 25000, us < 25000 ? "met" : "MISSED"
+            }
+        }' || { cat "$work/click.err" >&2; return 1; }
+}
+
 # Runs inside a private Xvfb (started and stopped by tests/x11/xvfb.sh's functions).
 in_xvfb() {
     (
@@ -97,11 +114,16 @@ echo "| Measurement | Game | Floor or goal | Ratio | Verdict |"
 echo "|---|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen startup_rows offscreen
 in_xvfb startup_rows Xvfb
-click_rows "offscreen${SOUND_TEST_SINK:+, null sink}" --benchmark_filter=-BM_FirstShot
-first_shot_row BM_FirstShot "opens the audio output" "offscreen${SOUND_TEST_SINK:+, null sink}"
-first_shot_row BM_FirstShotLoadingModule "loads the control's module and opens the audio output" \
+click_rows "offscreen${SOUND_TEST_SINK:+, null sink}" --benchmark_filter='-BM_FirstShot|Paused|Mute'
+first_shot_row BM_FirstShot "0.2 s after start-up" "offscreen${SOUND_TEST_SINK:+, null sink}"
+first_shot_row BM_FirstShotLoadingModule "0.2 s after start-up, the program's controls from their module" \
     "offscreen${SOUND_TEST_SINK:+, null sink}"
-PULSE_SERVER=unix:/nonexistent click_rows "offscreen, no sound server" --benchmark_filter=BM_Shot
+if [[ -n ${SOUND_TEST_SINK:-} ]]; then
+    stalled_rows BM_ShotFlagServerPaused "offscreen, the sound server paused"
+fi
+stalled_rows BM_ShotFlagMuteServer "offscreen, a sound server that never answers"
+PULSE_SERVER=unix:/nonexistent click_rows "offscreen, no sound server" \
+    --benchmark_filter='BM_Shot(NoFlag|Flag|Repainted)/'
 sound_latency_rows
 
 echo

@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 // for more in good time.
 constexpr auto BufferTime = 50ms;
 constexpr std::size_t MaxFramesPerWrite = 4096;
+constexpr auto RetryAfter = 1s;
 constexpr int BytesPerSample = 2;
 
 std::string lastError(pa_context* context) { return pa_strerror(pa_context_errno(context)); }
@@ -65,15 +66,15 @@ class AudioWorker::Audio {
     // Connects to the sound server, unless a connection is up or on its way.
     bool connect() {
         if (context_ != nullptr && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) return true;
+        if (Clock::now() < retryAt_) return failStarting(Outcome::NoOutput, lastFailure_);
         releaseContext();
         context_ = pa_context_new(pa_mainloop_get_api(loop_), "TOLMPR~2");
         if (context_ == nullptr) return failStarting(Outcome::NoOutput, "no sound client");
         pa_context_set_state_callback(context_, &Audio::contextChanged, this);
         // A game starts no sound server of its own.
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            const std::string reason = lastError(context_);
-            releaseContext();
-            return failStarting(Outcome::NoOutput, reason);
+            connectionFailed(lastError(context_));
+            return false;
         }
         return true;
     }
@@ -264,6 +265,16 @@ class AudioWorker::Audio {
         owner_.setFeeding(false);
     }
 
+    // A play connects anew, so that a server that comes back is heard again; but not sooner than
+    // RetryAfter since the last try failed, which would cost every shot a connection attempt
+    // where there is no server.
+    void connectionFailed(const std::string& reason) {
+        releaseContext();
+        lastFailure_ = reason;
+        retryAt_ = Clock::now() + RetryAfter;
+        failStarting(Outcome::NoOutput, reason);
+    }
+
     void heardFromServer() {
         if (probing_) serverSilent = false;
         probing_ = false;
@@ -287,14 +298,10 @@ class AudioWorker::Audio {
                 audio.prepareStream();
                 return;
             case PA_CONTEXT_FAILED:
-            case PA_CONTEXT_TERMINATED: {
-                // The next play connects anew: a server that comes back is heard again.
-                const std::string reason = lastError(context);
+            case PA_CONTEXT_TERMINATED:
                 audio.heardFromServer();
-                audio.releaseContext();
-                audio.failStarting(Outcome::NoOutput, reason);
+                audio.connectionFailed(lastError(context));
                 return;
-            }
             default:
                 return;
         }
@@ -333,6 +340,8 @@ class AudioWorker::Audio {
     AudioWorker& owner_;
     pa_mainloop* loop_;
     pa_context* context_ = nullptr;
+    Clock::time_point retryAt_;  // no connection attempt before then
+    std::string lastFailure_;
     pa_stream* stream_ = nullptr;       // the open file's stream
     std::vector<pa_stream*> retiring_;  // let go of before the server answered for them
     bool probing_ = false;              // waiting for the answer that ends serverSilent

@@ -16,6 +16,7 @@ using Make = forms::OutsideControl* (*)();
 // The property set that carries a command; every other set only stores a value.
 constexpr int CommandDispatchId = 23;
 constexpr std::chrono::milliseconds CommandBound{20};
+constexpr std::chrono::milliseconds LoadAfter{100};
 
 // Beside the program in the build tree; where the install puts it relative to the program.
 Make loadModule() {
@@ -53,7 +54,9 @@ std::unique_ptr<forms::OutsideControl> makeControl() {
 }  // namespace
 
 DeferredControl::DeferredControl() {
-    QTimer::singleShot(0, &timerContext_, [this] { startLoading(); });
+    // A moment after the event loop starts, when the windows are up and painted: the load then
+    // takes nothing from the start-up, and it is done long before a player's first click.
+    QTimer::singleShot(LoadAfter, &timerContext_, [this] { startLoading(); });
 }
 
 DeferredControl::~DeferredControl() = default;

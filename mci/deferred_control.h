@@ -11,9 +11,9 @@ namespace mci {
 
 // Stands in for the multimedia control while the control's module loads, with libsndfile and
 // the sound server's client library behind it: none of them is mapped while the program starts.
-// The module loads on a thread of its own as soon as the event loop runs, that is once the
-// windows are up, and the control then connects to the sound server from its worker, so the
-// first sound costs what every later one does. Where the module cannot be loaded the game plays
+// The module loads on a thread of its own a moment after the event loop starts, once the windows
+// are up, and the control then connects to the sound server from its worker, so the first sound
+// costs what every later one does. Where the module cannot be loaded the game plays
 // on in silence, with one warning.
 class DeferredControl final : public forms::OutsideControl {
   public:
