@@ -48,15 +48,15 @@ struct AudioWorker::Job {
 
 // Everything the worker thread keeps; nothing here is touched from another thread.
 //
-// Open makes the file's stream at the server at once, corked, so that by the Play right after it
-// the server has usually answered, and Play only writes the first samples and uncorks. A stream
-// that is not ready by the play's deadline is never written to: the sound is dropped, not heard
-// late.
+// Each control keeps one stream at the server, corked while it plays nothing, for every sound of
+// the same format: making a stream takes PipeWire some 10 ms. A play first asks the server for a
+// sign of life (a timing update of the stream) and starts the sound only on its answer, within
+// the play's deadline. A play that hears nothing in time writes nothing: its sound is dropped,
+// never heard late.
 class AudioWorker::Audio {
   public:
     Audio(AudioWorker& owner, pa_mainloop* loop) : owner_(owner), loop_(loop) {}
     ~Audio() {
-        retire(stream_);
         releaseContext();
         heardFromServer();  // the next control to play finds out anew
     }
@@ -99,15 +99,30 @@ class AudioWorker::Audio {
     }
     void checkDeadline() {
         if (!starting_ || Clock::now() < starting_->deadline) return;
-        // Whatever it waited for, the connection or the stream, tells when the server answers
-        // again; until then no play waits for it.
+        // What it waited for, the connection, the stream or the sign of life, tells when the
+        // server answers again; until then no play waits for it.
         serverSilent = true;
         probing_ = true;
-        retire(stream_);
         failStarting(Outcome::NoAnswer, "the sound server does not answer");
     }
 
+    // After each turn of the loop: whether the server has answered the play's question.
+    void afterDispatch() {
+        if (question_ == nullptr) return;
+        const pa_operation_state_t state = pa_operation_get_state(question_);
+        if (state == PA_OPERATION_RUNNING) return;
+        pa_operation_unref(std::exchange(question_, nullptr));
+        // Cancelled with its stream: no answer will come, so the next play asks anew.
+        heardFromServer();
+        if (state == PA_OPERATION_DONE && starting_) started();
+    }
+
   private:
+    static pa_sample_spec formatOf(const WaveFile& file) {
+        return {PA_SAMPLE_S16NE, static_cast<std::uint32_t>(file.sampleRate()),
+                static_cast<std::uint8_t>(file.channels())};
+    }
+
     void open(Job job) {
         closeFile();
         auto opened = WaveFile::open(job.path);
@@ -118,7 +133,7 @@ class AudioWorker::Audio {
         const auto duration =
             std::chrono::microseconds(file_->frames() * 1'000'000 / file_->sampleRate());
         owner_.finish(*job.ticket, {Outcome::Done, {}, duration});
-        prepareStream();
+        prepareStream(formatOf(*file_));
     }
 
     void play(Job job) {
@@ -126,39 +141,54 @@ class AudioWorker::Audio {
         if (serverSilent)
             return owner_.finish(*job.ticket,
                                  {Outcome::NoAnswer, "the sound server does not answer", {}});
-        if (played_) retire(stream_);  // playing again starts from the beginning, anew
-        played_ = true;
+        stopSound();  // a play starts its sound from the beginning
         file_->rewind();
         fedAll_ = false;
+        silenceLeft_ =
+            static_cast<std::size_t>(
+                std::chrono::duration_cast<std::chrono::microseconds>(BufferTime).count() *
+                file_->sampleRate() / 1'000'000) *
+            static_cast<std::size_t>(file_->channels()) * BytesPerSample;
         starting_ = std::move(job);
-        if (stream_ != nullptr && pa_stream_get_state(stream_) == PA_STREAM_READY) return started();
-        if (stream_ == nullptr) prepareStream();
-        // Otherwise the stream, once ready, starts it.
+        prepareStream(formatOf(*file_));
+        if (stream_ != nullptr && pa_stream_get_state(stream_) == PA_STREAM_READY) ask();
+        // Otherwise the stream, once ready, starts the play: its readiness is the answer.
     }
 
     void closeFile() {
-        retire(stream_);
+        stopSound();
         file_.reset();
-        played_ = false;
+        owner_.open_ = false;
     }
 
-    // The open file's stream, corked, once the server is connected.
-    void prepareStream() {
-        if (stream_ != nullptr || !file_ || serverSilent) return;
-        if (!connect() || pa_context_get_state(context_) != PA_CONTEXT_READY) return;
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(file_->sampleRate()),
-                                  static_cast<std::uint8_t>(file_->channels())};
+    // Ends the sound at once, as a close should, keeping the stream for the next.
+    void stopSound() {
+        owner_.setFeeding(false);
+        if (!sounding_) return;
+        sounding_ = false;
+        if (stream_ == nullptr || pa_stream_get_state(stream_) != PA_STREAM_READY) return;
+        unref(pa_stream_cork(stream_, 1, nullptr, nullptr));
+        unref(pa_stream_flush(stream_, nullptr, nullptr));
+    }
+
+    // A corked stream of the format, once the server is connected; the one there if it fits.
+    void prepareStream(const pa_sample_spec& format) {
+        if (stream_ != nullptr && pa_sample_spec_equal(&format_, &format)) return;
+        retire(stream_);
+        if (serverSilent || !connect() || pa_context_get_state(context_) != PA_CONTEXT_READY)
+            return;
         pa_channel_map map;
-        pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
-        stream_ = pa_stream_new(context_, "sound", &spec, &map);
+        pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
+        stream_ = pa_stream_new(context_, "sound", &format, &map);
         if (stream_ == nullptr) {
             failStarting(Outcome::NoOutput, lastError(context_));
             return;
         }
+        format_ = format;
         pa_stream_set_state_callback(stream_, &Audio::streamChanged, this);
         pa_stream_set_write_callback(stream_, &Audio::streamWants, this);
         const auto target = static_cast<std::uint32_t>(
-            pa_usec_to_bytes(std::chrono::microseconds(BufferTime).count(), &spec));
+            pa_usec_to_bytes(std::chrono::microseconds(BufferTime).count(), &format));
         constexpr auto Default = static_cast<std::uint32_t>(-1);
         const pa_buffer_attr buffer{Default, target, Default, Default, Default};
         if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_START_CORKED, nullptr,
@@ -169,20 +199,15 @@ class AudioWorker::Audio {
         }
     }
 
-    // A connection's first stream costs more than the next, at both ends: pay for it before the
-    // first sound, with a stream that is let go of as soon as it is there.
-    void warmUp() {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, 44100, 1};
-        pa_stream* stream = pa_stream_new(context_, "sound", &spec, nullptr);
-        if (stream == nullptr) return;
-        if (pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_START_CORKED, nullptr,
-                                       nullptr) < 0)
-            return pa_stream_unref(stream);
-        retire(stream);
+    // Asks the server for a sign of life; afterDispatch() hears the answer.
+    void ask() {
+        if (question_ != nullptr) pa_operation_unref(question_);
+        question_ = pa_stream_update_timing_info(stream_, nullptr, nullptr);
+        if (question_ == nullptr) failStarting(Outcome::NoOutput, lastError(context_));
     }
 
-    // The play has its ready stream: it starts now, unless its caller gave up meanwhile, in
-    // which case the sound is dropped rather than heard late.
+    // The server has answered the play in time: the sound starts now, unless its caller gave up
+    // meanwhile, in which case nothing is written.
     void started() {
         Job job = std::move(*starting_);
         starting_.reset();
@@ -194,11 +219,9 @@ class AudioWorker::Audio {
             owner_.feeding_ = wanted;
         }
         if (wanted) {
+            sounding_ = true;
             feed(pa_stream_writable_size(stream_));
-            if (pa_operation* uncork = pa_stream_cork(stream_, 0, nullptr, nullptr))
-                pa_operation_unref(uncork);
-        } else {
-            retire(stream_);
+            unref(pa_stream_cork(stream_, 0, nullptr, nullptr));
         }
         owner_.changed_.notify_all();
     }
@@ -208,18 +231,22 @@ class AudioWorker::Audio {
         while (!fedAll_ && wanted >= frameBytes) {
             samples_.resize(std::min(wanted / frameBytes, MaxFramesPerWrite) *
                             static_cast<std::size_t>(file_->channels()));
-            const std::size_t bytes = file_->read(samples_) * frameBytes;
+            std::size_t bytes = file_->read(samples_) * frameBytes;
             if (bytes == 0) {
-                fedAll_ = true;
-                break;
+                // A buffer's length of silence after the end: PipeWire drops what is left of its
+                // last period when a stream runs dry, which would cut the sound's tail.
+                bytes = std::min(silenceLeft_, samples_.size() * BytesPerSample);
+                std::fill(samples_.begin(), samples_.end(), std::int16_t{0});
+                silenceLeft_ -= bytes;
+                fedAll_ = bytes == 0;
+                if (fedAll_) break;
             }
             pa_stream_write(stream_, samples_.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
             wanted -= bytes;
         }
         if (fedAll_ && owner_.feeding_) {
             // A sound shorter than the buffer would otherwise wait for the buffer to fill.
-            if (pa_operation* trigger = pa_stream_trigger(stream_, nullptr, nullptr))
-                pa_operation_unref(trigger);
+            unref(pa_stream_trigger(stream_, nullptr, nullptr));
             owner_.setFeeding(false);
         }
     }
@@ -232,11 +259,16 @@ class AudioWorker::Audio {
         return false;
     }
 
+    static void unref(pa_operation* operation) {
+        if (operation != nullptr) pa_operation_unref(operation);
+    }
+
     // Lets go of the stream. One the server has not yet answered for is kept until it does, then
     // let go: its answer also tells that the server is back.
     void retire(pa_stream*& stream) {
         if (stream == nullptr) return;
         owner_.setFeeding(false);
+        sounding_ = false;
         pa_stream_set_write_callback(stream, nullptr, nullptr);
         if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
             pa_stream_set_state_callback(stream, &Audio::retiredChanged, this);
@@ -255,6 +287,7 @@ class AudioWorker::Audio {
 
     // Streams of a connection that has failed are gone at the server already.
     void forgetStreams() {
+        if (question_ != nullptr) pa_operation_unref(std::exchange(question_, nullptr));
         if (stream_ != nullptr) retiring_.push_back(std::exchange(stream_, nullptr));
         for (pa_stream* stream : retiring_) {
             pa_stream_set_state_callback(stream, nullptr, nullptr);
@@ -262,6 +295,7 @@ class AudioWorker::Audio {
             pa_stream_unref(stream);
         }
         retiring_.clear();
+        sounding_ = false;
         owner_.setFeeding(false);
     }
 
@@ -294,8 +328,9 @@ class AudioWorker::Audio {
         switch (pa_context_get_state(context)) {
             case PA_CONTEXT_READY:
                 audio.heardFromServer();
-                if (!audio.file_) audio.warmUp();
-                audio.prepareStream();
+                // The game's own sounds are of this format: a stream for them is ready before
+                // the first is opened.
+                audio.prepareStream(audio.file_ ? formatOf(*audio.file_) : UsualFormat);
                 return;
             case PA_CONTEXT_FAILED:
             case PA_CONTEXT_TERMINATED:
@@ -311,7 +346,8 @@ class AudioWorker::Audio {
         auto& audio = *static_cast<Audio*>(self);
         switch (pa_stream_get_state(stream)) {
             case PA_STREAM_READY:
-                if (audio.starting_) audio.started();
+                audio.heardFromServer();
+                if (audio.starting_ && audio.question_ == nullptr) audio.started();
                 return;
             case PA_STREAM_FAILED: {
                 const std::string reason = lastError(audio.context_);
@@ -337,18 +373,23 @@ class AudioWorker::Audio {
         release(stream);
     }
 
+    static constexpr pa_sample_spec UsualFormat{PA_SAMPLE_S16NE, 44100, 1};
+
     AudioWorker& owner_;
     pa_mainloop* loop_;
     pa_context* context_ = nullptr;
     Clock::time_point retryAt_;  // no connection attempt before then
     std::string lastFailure_;
-    pa_stream* stream_ = nullptr;       // the open file's stream
+    pa_stream* stream_ = nullptr;       // corked while no sound plays
+    pa_sample_spec format_{};           // of stream_
     std::vector<pa_stream*> retiring_;  // let go of before the server answered for them
+    pa_operation* question_ = nullptr;  // the play's request for a sign of life
     bool probing_ = false;              // waiting for the answer that ends serverSilent
     std::optional<WaveFile> file_;
-    bool played_ = false;          // the stream has been used by a play
     std::optional<Job> starting_;  // the play waiting for the server
+    bool sounding_ = false;        // sound has been written since the stream was last stopped
     bool fedAll_ = false;
+    std::size_t silenceLeft_ = 0;  // bytes of silence still to follow the sound
     std::vector<std::int16_t> samples_;
 };
 
@@ -449,6 +490,7 @@ void AudioWorker::run() {
         if (pa_mainloop_prepare(loop_, timeout) < 0 || pa_mainloop_poll(loop_) < 0 ||
             pa_mainloop_dispatch(loop_) < 0)
             break;
+        audio_->afterDispatch();
     }
     audio_.reset();  // on this thread, which alone has touched the connection
     api->io_free(jobsWaiting);

@@ -62,6 +62,11 @@ double audibleLength(const std::string& path) {
 
 constexpr double LatencyLimit = 100;  // ms; on this machine it is a few ms
 
+// A control connects to the server as it is made, and in the game a player's first shot comes
+// well after that; so do the plays here. (A PipeWire server takes over 10 ms for a connection and
+// its first stream, within a play's bound only just.)
+void letControlsConnect() { QTest::qWait(200); }
+
 }  // namespace
 
 class SoundOutputTest : public QObject {
@@ -89,6 +94,7 @@ class SoundOutputTest : public QObject {
                              Tone{.sampleRate = 22050, .channels = 2, .seconds = 0.3});
         const std::string name = file.toStdString();
         MultimediaControl control;
+        letControlsConnect();
         const auto heard = listen(
             recording_, [&] { soundtest::runCue(control, name); }, 800);
         QVERIFY2(heard, "nothing came out");
@@ -111,6 +117,7 @@ class SoundOutputTest : public QObject {
         soundtest::writeTone(high, Tone{.seconds = 0.3, .frequency = 1700, .amplitude = 0.3});
         MultimediaControl first;
         MultimediaControl second;
+        letControlsConnect();
         const auto heard = listen(
             recording_,
             [&] {
@@ -128,7 +135,9 @@ class SoundOutputTest : public QObject {
         std::printf("mixed: %.1f ms heard, tone levels %.3f and %.3f (each played at 0.300)\n",
                     heard->length, lowLevel, highLevel);
         QVERIFY(lowLevel > 0.25 && highLevel > 0.25);
-        QVERIFY2(heard->length < 315, qPrintable(QString::number(heard->length)));
+        // One after the other they would last 600 ms. PipeWire starts each stream at the start of
+        // one of its periods (21 ms here), so the second may begin one period after the first.
+        QVERIFY2(heard->length < 325, qPrintable(QString::number(heard->length)));
     }
 
     // A shot at a flag through the real Form1: its click plays the chime and the thud at once
@@ -143,6 +152,7 @@ class SoundOutputTest : public QObject {
         harness.scriptDraws(draws);
         harness.runtime().startUp(boards::form1Class());
         QVERIFY(!harness.exitStatus);
+        letControlsConnect();
 
         const auto heard = listen(
             recording_,
