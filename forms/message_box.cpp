@@ -10,6 +10,8 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "forms/full_scale_effect.h"
+
 namespace forms {
 namespace {
 
@@ -49,6 +51,10 @@ void showMessageBox(const std::string& prompt, const std::string& caption) {
                     QString::fromStdString(prompt), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     widenForCaption(box);
+    // The prompt and the button paint themselves, and would not scale below 1; the box itself
+    // paints only its background, which Qt fills whole at any scale.
+    for (QWidget* child : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setGraphicsEffect(new FullScaleEffect(*child));
     box.exec();
 }
 
