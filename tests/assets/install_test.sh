@@ -50,8 +50,9 @@ done
 [ -n "$(find "$root/lib" -name tolm-mci.so -path '*/tolm-two-players/*')" ] ||
     fail "the multimedia control's module is not installed under $root/lib"
 
-# The installed program, started where the entry starts it, loads its control and opens its
-# sounds by bare name at the first shot (there is no sound server here, which it says once).
+# The installed program, started where the entry starts it, loads its control once its windows
+# are up and opens its sounds by bare name at the first shot (there is no sound server here,
+# which it says once).
 BIN="$root/bin" ARTIFACTS="$stage/run" GAME_DIR="$stage$path"
 mkdir -p "$ARTIFACTS"
 . "$(dirname "$0")/../x11/xvfb.sh"

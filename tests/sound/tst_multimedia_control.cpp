@@ -270,7 +270,7 @@ class MultimediaControlTest : public QObject {
         QVERIFY(second.isOpen());
     }
 
-    // Qt's audio stream runs the event loop when destroyed; a cue must never let a click in.
+    // A cue must never run the event loop, which would let a click in inside another handler.
     void cuesRunNoEventLoop() {
         MultimediaControl control;
         soundtest::runCue(control, tone_);
