@@ -19,7 +19,12 @@ start_pulse_service() {
     pipewire-pulse >>"$SOUND_TEST_WORK/pipewire-pulse.log" 2>&1 &
     echo $! >"$SOUND_TEST_SERVER_PIDFILE"
     wait_for_server
-    pactl load-module module-null-sink sink_name="$SOUND_TEST_SINK" rate=48000 channels=2 >/dev/null
+    # The sink needs PipeWire's session manager, which may still be starting.
+    for _ in $(seq 100); do
+        pactl load-module module-null-sink sink_name="$SOUND_TEST_SINK" rate=48000 channels=2 \
+            >/dev/null 2>&1 && break
+        sleep 0.05
+    done
     pactl set-default-sink "$SOUND_TEST_SINK"
 }
 

@@ -103,7 +103,10 @@ class SoundOutputTest : public QObject {
             "%s: %.1f ms heard of %.1f ms in the file; first sound %.1f ms after Play by "
             "the recording, in the recording file %.1f ms after Play\n",
             QTest::currentDataTag(), heard->length, expected, heard->latency, heard->arrival);
-        QVERIFY2(std::abs(heard->length - expected) <= 3,
+        // A cut tail shows as a shorter sound. On a busy machine PipeWire's graph may skip a block
+        // or two of 256 frames (5.3 ms) mid-sound, which only makes it longer.
+        const bool pipewire = qEnvironmentVariable("SOUND_SERVER").contains("pipewire");
+        QVERIFY2(heard->length >= expected - 3 && heard->length <= expected + (pipewire ? 11 : 3),
                  qPrintable(QString::number(heard->length)));
         QVERIFY(heard->arrival < LatencyLimit);
     }
