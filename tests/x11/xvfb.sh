@@ -27,7 +27,9 @@ start_xvfb() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: a server resets when its last client leaves, and a client that connects meanwhile
+    # (the game, while xdotool polls for its windows) is turned away.
+    Xvfb -noreset -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     local display
     read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
