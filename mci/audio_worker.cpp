@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 constexpr auto BufferTime = 50ms;
 constexpr std::size_t MaxFramesPerWrite = 4096;
 constexpr auto RetryAfter = 1s;
+constexpr auto VerdictTime = 2ms;
 constexpr int BytesPerSample = 2;
 
 std::string lastError(pa_context* context) { return pa_strerror(pa_context_errno(context)); }
@@ -436,6 +437,9 @@ Outcome AudioWorker::call(Job job) {
     auto ticket = std::make_shared<Ticket>();
     job.ticket = ticket;
     const Clock::time_point deadline = job.deadline;
+    // The worker gives up a little sooner, so that its verdict, and the server's silence it
+    // tells the other control of, are in before the caller stops waiting.
+    job.deadline -= VerdictTime;
     std::unique_lock lock(mutex_);
     // While the worker is still held by a command it was late for, the next ones are handed
     // over without waiting: it takes them up, or drops them as late, once it is free.
@@ -444,8 +448,7 @@ Outcome AudioWorker::call(Job job) {
     wake();
     if (wait) {
         overdue_.reset();
-        // A little past the deadline, so that the worker's own verdict on time is heard.
-        if (changed_.wait_until(lock, deadline + 2ms, [&] { return ticket->done; }))
+        if (changed_.wait_until(lock, deadline, [&] { return ticket->done; }))
             return ticket->outcome;
         overdue_ = ticket;
     }

@@ -135,9 +135,10 @@ void MultimediaControl::take(const Outcome& outcome, std::string_view command) {
                 return fail(Error::NoAnswer,
                             "cannot play " + shownPath(fileName_) + ": it does not open in time",
                             "no answer");
+            // Past its bound before the worker's own verdict came: the same stall.
             return fail(Error::NoAnswer,
-                        "no sound output (the sound does not start in time); the game goes on "
-                        "in silence",
+                        "no sound output (the sound server does not answer); the game goes on in "
+                        "silence",
                         "no answer");
     }
 }
