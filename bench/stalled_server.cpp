@@ -1,11 +1,10 @@
 #include "bench/stalled_server.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <fstream>
+
+#include "tests/sound/listening_socket.h"
 
 namespace bench {
 
@@ -18,13 +17,7 @@ pid_t soundServerPid() {
 
 MuteServer::MuteServer() : previous_(qgetenv("PULSE_SERVER")) {
     const QByteArray path = dir_.filePath("native").toLocal8Bit();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
-    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket_ >= 0 &&
-        ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        ::listen(socket_, 16);
+    socket_ = soundtest::listeningSocket(path.toStdString());
     qputenv("PULSE_SERVER", "unix:" + path);
 }
 

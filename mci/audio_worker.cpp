@@ -16,9 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What the server holds ahead of the speaker: small keeps the start quick, and the server asks
-// for more in good time.
-constexpr auto BufferTime = 50ms;
 constexpr std::size_t MaxFramesPerWrite = 4096;
 constexpr auto RetryAfter = 1s;
 constexpr auto VerdictTime = 2ms;
@@ -113,7 +110,8 @@ class AudioWorker::Audio {
         const pa_operation_state_t state = pa_operation_get_state(question_);
         if (state == PA_OPERATION_RUNNING) return;
         pa_operation_unref(std::exchange(question_, nullptr));
-        // Cancelled with its stream: no answer will come, so the next play asks anew.
+        // Answered, or cancelled with its stream, when no answer will come: either way no play
+        // waits on it any more, and the next asks anew.
         heardFromServer();
         if (state == PA_OPERATION_DONE && starting_) started();
     }
@@ -145,13 +143,10 @@ class AudioWorker::Audio {
         stopSound();  // a play starts its sound from the beginning
         file_->rewind();
         fedAll_ = false;
-        silenceLeft_ =
-            static_cast<std::size_t>(
-                std::chrono::duration_cast<std::chrono::microseconds>(BufferTime).count() *
-                file_->sampleRate() / 1'000'000) *
-            static_cast<std::size_t>(file_->channels()) * BytesPerSample;
+        const pa_sample_spec format = formatOf(*file_);
+        silenceLeft_ = pa_usec_to_bytes(std::chrono::microseconds(BufferTime).count(), &format);
         starting_ = std::move(job);
-        prepareStream(formatOf(*file_));
+        prepareStream(format);
         if (stream_ != nullptr && pa_stream_get_state(stream_) == PA_STREAM_READY) ask();
         // Otherwise the stream, once ready, starts the play: its readiness is the answer.
     }

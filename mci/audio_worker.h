@@ -21,7 +21,7 @@ struct Outcome {
         NotOpen,     // a play with no file open
         NoOutput,    // the sound server cannot be reached, or it refused the stream
         NoAnswer,    // the sound server did not answer within the command's bound
-        Late,        // the worker itself was still busy when the bound passed
+        Late,        // the bound passed before the worker's verdict came
     };
     Kind kind = Done;
     std::string reason;
@@ -36,6 +36,9 @@ struct Outcome {
 class AudioWorker {
   public:
     using Clock = std::chrono::steady_clock;
+    // What the server holds ahead of the speaker: small keeps the start quick, and the server
+    // asks for more in good time.
+    static constexpr std::chrono::milliseconds BufferTime{50};
 
     // Starts the thread, which connects to the sound server at once.
     AudioWorker();
@@ -73,7 +76,7 @@ class AudioWorker {
     std::deque<Job> jobs_;               // guarded by mutex_
     bool quit_ = false;                  // guarded by mutex_
     std::shared_ptr<Ticket> overdue_;    // the caller's last command that passed its deadline
-    std::atomic<bool> open_ = false;     // written by the worker
+    std::atomic<bool> open_ = false;     // set by the worker's Open, cleared by close()
     std::atomic<bool> feeding_ = false;  // written by the worker
     int wakeUp_;                         // an eventfd: readable while jobs wait
     pa_mainloop* loop_;                  // the worker's alone

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "mci/multimedia_control.h"
 #include "mci/warn_once.h"
 
 namespace mci {
@@ -13,9 +14,6 @@ namespace {
 
 using Make = forms::OutsideControl* (*)();
 
-// The property set that carries a command; every other set only stores a value.
-constexpr int CommandDispatchId = 23;
-constexpr std::chrono::milliseconds CommandBound{20};
 constexpr std::chrono::milliseconds LoadAfter{100};
 
 // Beside the program in the build tree; where the install puts it relative to the program.
@@ -69,7 +67,7 @@ forms::OutsideControl* DeferredControl::loaded() {
     if (control_) return control_.get();
     startLoading();
     // Once a wait has run out, later sets do not wait again until the control is there.
-    const auto wait = waitedOut_ ? std::chrono::milliseconds(0) : CommandBound;
+    const auto wait = waitedOut_ ? std::chrono::milliseconds(0) : MultimediaControl::CommandBound;
     if (loading_.wait_for(wait) != std::future_status::ready) {
         waitedOut_ = true;
         return nullptr;
@@ -82,7 +80,8 @@ forms::OutsideControl* DeferredControl::loaded() {
 
 void DeferredControl::setProperty(int dispatchId, const forms::LateBoundValue& value) {
     if (forms::OutsideControl* control = loaded()) return control->setProperty(dispatchId, value);
-    if (dispatchId != CommandDispatchId) {
+    // Every set but a command only stores a value, which the control takes once it is there.
+    if (dispatchId != MultimediaControl::Command) {
         held_.insert_or_assign(dispatchId, value);
         return;
     }

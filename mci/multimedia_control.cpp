@@ -85,15 +85,11 @@ void MultimediaControl::run(std::string_view command, bool waitForIt) {
 }
 
 void MultimediaControl::open(AudioWorker::Clock::time_point deadline) {
-    if (!sameWord(deviceType_, "WaveAudio")) {
-        worker_.close();
+    worker_.close();  // whatever becomes of the open
+    if (!sameWord(deviceType_, "WaveAudio"))
         throw ControlError("multimedia control: unknown device type \"" + deviceType_ +
                            "\" (it plays WaveAudio)");
-    }
-    if (fileName_.empty()) {
-        worker_.close();
-        return fail(Error::CannotOpen, "no file name to open");
-    }
+    if (fileName_.empty()) return fail(Error::CannotOpen, "no file name to open");
     take(worker_.open(fileName_, deadline), "Open");
 }
 
@@ -104,7 +100,7 @@ void MultimediaControl::play(AudioWorker::Clock::time_point deadline, bool waitF
     // What is with the server plays out within the buffer's length of the last write.
     worker_.waitUntilFed(start + duration_ + CommandBound);
     std::this_thread::sleep_until(std::max(start + duration_, AudioWorker::Clock::now()) +
-                                  std::chrono::milliseconds(50));
+                                  AudioWorker::BufferTime);
 }
 
 void MultimediaControl::take(const Outcome& outcome, std::string_view command) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace mci {
 namespace {
@@ -21,13 +22,24 @@ bool isWaveContainer(int format) {
     return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a file";
+std::string notRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder, not a sound file";
+    const char* kind = S_ISFIFO(mode)   ? "a pipe"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "not a file";
+    return std::string("not a regular file (") + kind + ")";
 }
+
+// Owns a descriptor until libsndfile takes it over.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int release() { return std::exchange(fd, -1); }
+};
 
 }  // namespace
 
@@ -35,42 +47,29 @@ std::variant<WaveFile, WaveFile::Failure> WaveFile::open(const std::string& path
     // Opened without blocking and checked on the descriptor itself: a pipe that nobody writes
     // would hold the open (and every read) for ever, and a name checked first and opened after
     // could be swapped in between.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    struct stat status {};
+    if (file.fd < 0) {
         const int error = errno;
         if (error == ENOENT) return Failure{"file not found"};
         // A socket cannot be opened at all; say what it is rather than what open says.
-        struct stat status {};
         if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            return Failure{std::string("not a regular file (") + kindOf(status.st_mode) + ")"};
+            return Failure{notRegular(status.st_mode)};
         return Failure{std::strerror(error)};
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return Failure{std::strerror(error)};
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return Failure{S_ISDIR(status.st_mode)
-                           ? "a folder, not a sound file"
-                           : std::string("not a regular file (") + kindOf(status.st_mode) + ")"};
-    }
-    if (status.st_size == 0) {
-        ::close(fd);
-        return Failure{"the file is empty"};
-    }
+    if (::fstat(file.fd, &status) != 0) return Failure{std::strerror(errno)};
+    if (!S_ISREG(status.st_mode)) return Failure{notRegular(status.st_mode)};
+    if (status.st_size == 0) return Failure{"the file is empty"};
 
     SF_INFO info{};
     // libsndfile closes the descriptor with the file, or at once when it cannot open it.
-    std::unique_ptr<SNDFILE, Closer> file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
-    if (!file) return Failure{sf_strerror(nullptr)};
+    std::unique_ptr<SNDFILE, Closer> sound(sf_open_fd(file.release(), SFM_READ, &info, SF_TRUE));
+    if (!sound) return Failure{sf_strerror(nullptr)};
     if (!isWaveContainer(info.format)) return Failure{"not a WAV file"};
     if (info.channels < 1 || info.channels > MaxChannels || info.samplerate < 1 ||
         info.samplerate > MaxSampleRate)
         return Failure{"unsupported channel count or sample rate"};
-    return WaveFile(std::move(file), info);
+    return WaveFile(std::move(sound), info);
 }
 
 WaveFile::WaveFile(std::unique_ptr<SNDFILE, Closer> file, const SF_INFO& info)

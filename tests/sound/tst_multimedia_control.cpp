@@ -1,20 +1,18 @@
 // The multimedia control: its properties and commands, what it throws, and how it treats files
 // it cannot play. Runs beside a private sound server, so a good file really plays.
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cstring>
 
 #include "mci/control_error.h"
 #include "mci/multimedia_control.h"
 #include "tests/sound/control_driver.h"
 #include "tests/sound/fixtures.h"
+#include "tests/sound/listening_socket.h"
 
 using mci::MultimediaControl;
 using soundtest::Tone;
@@ -30,18 +28,6 @@ std::string inDir(const QTemporaryDir& dir, const char* name) {
 
 void set(MultimediaControl& control, int id, const char* text) {
     control.setProperty(id, std::string(text));
-}
-
-// A unix socket bound at `path`, left open for the rest of the run.
-int listeningSocket(const std::string& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd, 1) != 0)
-        return -1;
-    return fd;
 }
 
 bool contains(const std::string& text, const std::string& part) {
@@ -201,7 +187,7 @@ class MultimediaControlTest : public QObject {
         else if (reason == "a character device")
             QCOMPARE(::symlink("/dev/zero", name.c_str()), 0);
         else if (reason == "a socket")
-            QVERIFY(listeningSocket(here.filePath("Good.WAV").toStdString()) >= 0);
+            QVERIFY(soundtest::listeningSocket(here.filePath("Good.WAV").toStdString()) >= 0);
         else if (!content.isNull())
             soundtest::writeBytes(name, content.toLatin1().toStdString());
 

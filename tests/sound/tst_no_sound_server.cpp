@@ -1,8 +1,6 @@
 // With no sound server to reach, or one that takes the connection and never answers, every cue
 // still runs to its end at once, the controls keep the reason, and standard error hears of it in
 // one line, however many cues follow.
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,10 +9,10 @@
 #include <algorithm>
 
 #include <cstdio>
-#include <cstring>
 
 #include "mci/multimedia_control.h"
 #include "tests/sound/control_driver.h"
+#include "tests/sound/listening_socket.h"
 
 using mci::MultimediaControl;
 
@@ -51,13 +49,8 @@ class NoSoundServerTest : public QObject {
     void muteServerHoldsNothing() {
         QTemporaryDir dir;
         const std::string path = dir.filePath("native").toStdString();
-        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int server = soundtest::listeningSocket(path);
         QVERIFY(server >= 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        QCOMPARE(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        QCOMPARE(::listen(server, 16), 0);
         qputenv("PULSE_SERVER", QByteArray("unix:") + path.c_str());
 
         soundtest::WarningLog& warnings = soundtest::WarningLog::instance();
